@@ -1,5 +1,6 @@
 #include "engine/move_picker.h"
 
+#include <algorithm>
 #include <climits>
 
 #include "engine/see.h"
@@ -61,11 +62,13 @@ void MovePicker::Append(void (*generate)(const Board&, MoveList&)) {
 
 Move MovePicker::PickBest(int end, int floor) {
     while (next_ < end) {
+        // The highest score first, in a loop without branches that the compiler runs on vectors, then where it
+        // first stands: far fewer mispredicted jumps than one pass that keeps the best index.
+        int top = INT_MIN;
+        for (int i = next_; i < end; ++i) top = std::max(top, scores_[i]);
+        if (top < floor) return Move::none();
         int best = next_;
-        for (int i = next_ + 1; i < end; ++i) {
-            if (scores_[i] > scores_[best]) best = i;
-        }
-        if (scores_[best] < floor) return Move::none();
+        while (scores_[best] != top) ++best;
         // A capture that loses material goes behind the quiet moves; it is tested only when its turn comes.
         if (scores_[best] >= kGoodCapture && scores_[best] < kTTMove && !SeeAtLeast(board_, moves_[best], 0)) {
             scores_[best] += kBadCapture - kGoodCapture;
