@@ -28,14 +28,6 @@ bool IsValidPiece(Piece p) {
     return TypeOf(p) >= Pawn && TypeOf(p) <= King && (p & ~15) == 0;
 }
 
-// Where the rook stands before and after castling with the king going from -> to.
-struct RookHop {
-    Square from, to;
-};
-RookHop CastlingRook(Square kingFrom, Square kingTo) {
-    return kingTo > kingFrom ? RookHop{kingFrom + 3, kingFrom + 1} : RookHop{kingFrom - 4, kingFrom - 1};
-}
-
 }  // namespace
 
 Board Board::StartPosition() {

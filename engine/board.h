@@ -23,6 +23,14 @@ struct BoardSetup {
     int fullmoveNumber = 1;
 };
 
+// Where the rook stands before and after castling with the king going from -> to.
+struct RookHop {
+    Square from, to;
+};
+constexpr RookHop CastlingRook(Square kingFrom, Square kingTo) {
+    return kingTo > kingFrom ? RookHop{kingFrom + 3, kingFrom + 1} : RookHop{kingFrom - 4, kingFrom - 1};
+}
+
 class Board {
 public:
     // Reads a FEN text; nothing when it is malformed or not a legal chess position

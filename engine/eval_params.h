@@ -72,7 +72,8 @@ struct EvalParams {
     int IndexOf(const Score& weight) const { return int(&weight.mg - Numbers().data()); }
 };
 
-// The weights the engine plays with.
+// The weights the engine plays with. The built-in network (engine/net/eval.vxnn) was fitted as a correction on
+// top of exactly these: when they change, it has to be fitted again.
 const EvalParams& DefaultEvalParams();
 
 }  // namespace varnix::engine

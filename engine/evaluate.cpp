@@ -327,14 +327,16 @@ int Evaluation::Run() {
     return b_.SideToMove() == White ? white : -white;
 }
 
+// An edge fades while nothing irreversible happens, so the engine makes progress before the fifty-move rule.
+int FiftyScale(const Board& b) { return 200 - std::min(b.HalfmoveClock(), 100); }
+
 int EvaluateWith(const Board& b, const EvalParams& params, const PawnInfo& pawns, EvalTrace* trace) {
     if (b.IsInsufficientMaterial()) {
         if (trace) trace->fiftyScale = 0;
         return kDraw;
     }
     const int score = Evaluation(b, params, pawns, trace).Run();
-    // An edge fades while nothing irreversible happens, so the engine makes progress before the fifty-move rule.
-    const int fifty = 200 - std::min(b.HalfmoveClock(), 100);
+    const int fifty = FiftyScale(b);
     if (trace) trace->fiftyScale = fifty;
     return score * fifty / 200;
 }
@@ -347,9 +349,45 @@ int NonPawnMaterial(const Board& b, Color c) {
     return v;
 }
 
-Evaluator::Evaluator(const EvalParams& params) : params_(params) {}
+Evaluator::Evaluator(const EvalParams& params, const nnue::Network* net) : params_(params) {
+    if (net) learned_.emplace(*net);
+}
 
-int Evaluator::Evaluate(const Board& b) { return EvaluateWith(b, params_, pawns_.Probe(b, params_), nullptr); }
+void Evaluator::Reset(const Board& root, bool learned) {
+    following_ = learned && learned_ && nnue::Covers(root);
+    if (following_) learned_->Reset(root);
+}
+
+void Evaluator::MakeMove(Board& b, Move m) {
+    if (following_) learned_->MakeMove(b, m);
+    else b.MakeMove(m);
+}
+
+void Evaluator::UnmakeMove(Board& b) {
+    if (following_) learned_->UnmakeMove(b);
+    else b.UnmakeMove();
+}
+
+void Evaluator::MakeNullMove(Board& b) {
+    if (following_) learned_->MakeNullMove(b);
+    else b.MakeNullMove();
+}
+
+void Evaluator::UnmakeNullMove(Board& b) {
+    if (following_) learned_->UnmakeNullMove(b);
+    else b.UnmakeNullMove();
+}
+
+int Evaluator::Written(const Board& b) { return EvaluateWith(b, params_, pawns_.Probe(b, params_), nullptr); }
+
+int Evaluator::Evaluate(const Board& b) {
+    if (!following_) return Written(b);
+    if (b.IsInsufficientMaterial()) return kDraw;
+    const int base = learned_->Net().onWritten ? Written(b) : 0;
+    // Far from the mate scores, whatever the weights say.
+    const int learned = std::clamp(learned_->Evaluate(b), -kMateBound / 2, kMateBound / 2);
+    return std::clamp(base + learned * FiftyScale(b) / 200, -kMateBound / 2, kMateBound / 2);
+}
 
 int EvaluateTraced(const Board& b, const EvalParams& params, EvalTrace& trace) {
     trace = EvalTrace{};

@@ -57,6 +57,7 @@ void Searcher::SetThreads(int n) {
 void Searcher::SetEvalParams(const EvalParams& params) {
     Wait();
     shared_->params = params;
+    shared_->net = nullptr;
     SetThreads(int(workers_.size()));
 }
 
@@ -107,7 +108,8 @@ void Searcher::Run(Board root, std::vector<uint64_t> history, SearchLimits limit
     shared.workers.clear();
     for (size_t i = 0; i < threads; ++i) shared.workers.push_back(workers_[i].get());
     tt_.NewSearch();
-    for (size_t i = 0; i < threads; ++i) workers_[i]->Prepare(root, history, skill.CandidateCount());
+    // The weak levels were measured with the written evaluation; its misjudgements are part of how they play.
+    for (size_t i = 0; i < threads; ++i) workers_[i]->Prepare(root, history, skill.CandidateCount(), !skill.Limited());
 
     std::vector<std::thread> helpers;
     for (size_t i = 1; i < threads; ++i) helpers.emplace_back([this, i] { workers_[i]->Iterate(nullptr); });

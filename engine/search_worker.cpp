@@ -53,10 +53,11 @@ uint64_t SearchShared::TotalNodes() const {
     return total;
 }
 
-SearchWorker::SearchWorker(int id, SearchShared& shared) : id_(id), shared_(shared), evaluator_(shared.params) {}
+SearchWorker::SearchWorker(int id, SearchShared& shared) : id_(id), shared_(shared), evaluator_(shared.params, shared.net) {}
 
-void SearchWorker::Prepare(const Board& root, const std::vector<uint64_t>& history, int multiPv) {
+void SearchWorker::Prepare(const Board& root, const std::vector<uint64_t>& history, int multiPv, bool learned) {
     board_ = root;
+    evaluator_.Reset(board_, learned);
     keys_ = history;
     keys_.reserve(history.size() + kMaxPly + 8);
     keys_.push_back(root.Hash());
@@ -87,14 +88,14 @@ bool SearchWorker::ShouldStop() {
 void SearchWorker::MakeMove(Move m, int ply) {
     At(ply).move = m;
     At(ply).moved = board_.PieceOn(m.From());
-    board_.MakeMove(m);
+    evaluator_.MakeMove(board_, m);
     shared_.tt.Prefetch(board_.Hash());
     keys_.push_back(board_.Hash());
     At(ply + 1).pliesFromNull = At(ply).pliesFromNull + 1;
 }
 
 void SearchWorker::UnmakeMove() {
-    board_.UnmakeMove();
+    evaluator_.UnmakeMove(board_);
     keys_.pop_back();
 }
 
@@ -258,13 +259,13 @@ int SearchWorker::Search(int alpha, int beta, int depth, int ply, bool cutNode) 
             const int r = 3 + depth / 4 + std::min((eval - beta) / 200, 3);
             At(ply).move = Move::none();
             At(ply).moved = NoPiece;
-            board_.MakeNullMove();
+            evaluator_.MakeNullMove(board_);
             keys_.push_back(board_.Hash());
             At(ply + 1).pliesFromNull = 0;
             At(ply + 1).doubleExtensions = At(ply).doubleExtensions;
             const int score = -Search<false>(-beta, -beta + 1, depth - r, ply + 1, !cutNode);
             keys_.pop_back();
-            board_.UnmakeNullMove();
+            evaluator_.UnmakeNullMove(board_);
             if (shared_.stop.load(std::memory_order_relaxed)) return 0;
             if (score >= beta) {
                 if (depth < 8 || nullMinPly_) return score >= kMateBound ? beta : score;

@@ -26,6 +26,8 @@ struct SearchShared {
 
     TranspositionTable& tt;
     EvalParams params = DefaultEvalParams();
+    // The learned evaluation; null when the written terms judge (as they do under weights set for a trial).
+    const nnue::Network* net = nnue::BuiltInNetwork();
     std::atomic<bool> stop{false};
     std::atomic<bool> pondering{false};
     std::atomic<int64_t> startMs{0};
@@ -52,8 +54,9 @@ public:
     SearchWorker(int id, SearchShared& shared);
 
     void NewGame() { history_.Clear(); }
-    // Sets up the root; history holds the keys of the game's positions before root.
-    void Prepare(const Board& root, const std::vector<uint64_t>& history, int multiPv);
+    // Sets up the root; history holds the keys of the game's positions before root. `learned`: the network
+    // judges, where there is one.
+    void Prepare(const Board& root, const std::vector<uint64_t>& history, int multiPv, bool learned);
     // Deepens until a limit or a stop; the main thread (id 0) reports each iteration through onInfo.
     void Iterate(const std::function<void(const SearchInfo&)>& onInfo);
 
