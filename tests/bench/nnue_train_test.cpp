@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "adam.h"
+#include "batch_gradient.h"
+#include "net_file.h"
+#include "training_data.h"
+
+using namespace varnix::engine;
+using namespace varnix::bench::nnue_train;
+
+namespace {
+
+// Distinct men counts, both sides to move, fixed targets (White's view).
+const char* const kLines[] = {
+    "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq - 0 1;20;0.5",
+    "4k3/8/8/8/8/8/PPP5/4KN2 w - - 0 1;350;1",
+    "4k3/8/8/8/8/8/PPP5/4KN2 b - - 0 1;350;1",
+    "r3k3/8/8/8/8/8/8/2N1K3 b - - 0 1;-200;0",
+    "r3k2r/ppp2ppp/2n5/3qp3/8/2N2N2/PPPQ1PPP/2KR3R w - - 0 1;-150;0.5",
+    "4k3/pppppppp/8/8/8/8/PPPPPPPP/3QK3 w - - 0 1;900;1",
+};
+
+bool SmallerMagnitude(float a, float b) { return std::abs(a) < std::abs(b); }
+
+std::vector<PackedPosition> SyntheticSet(int copies) {
+    std::vector<PackedPosition> set;
+    for (int c = 0; c < copies; ++c) {
+        for (const char* line : kLines) {
+            PackedPosition p;
+            EXPECT_EQ(ParseLine(line, p), LineKind::Kept) << line;
+            set.push_back(p);
+        }
+    }
+    return set;
+}
+
+// The board with its squares' numbers xor-ed by `squareXor` (56 flips the ranks, 7 the files), and with the
+// colours of the men and the side to move swapped when asked.
+PackedPosition Transformed(const char* fen, int squareXor, bool swapColours) {
+    const Board board = *Board::FromFen(fen);
+    BoardSetup setup;
+    for (int s = 0; s < kSquareCount; ++s) {
+        const Piece p = board.PieceOn(Square(s));
+        setup.pieces[size_t(s ^ squareXor)] = p && swapColours ? MakePiece(~ColorOf(p), TypeOf(p)) : p;
+    }
+    setup.sideToMove = swapColours ? ~board.SideToMove() : board.SideToMove();
+    return *Pack(Board::FromSetup(setup), 0, 1);
+}
+
+}  // namespace
+
+TEST(NnueTrainData, ReadsLinesInTheSideToMovesViewAndSkipsBadOnes) {
+    PackedPosition p;
+    ASSERT_EQ(ParseLine("4k3/8/8/8/8/8/PPP5/4KN2 b - - 0 1;350;1\r", p), LineKind::Kept);
+    EXPECT_EQ(p.sideToMove, Black);
+    EXPECT_EQ(p.score, -350);
+    EXPECT_EQ(p.halfPoints, 0);
+    ASSERT_EQ(ParseLine("4k3/8/8/8/8/8/PPP5/4KN2 w - - 0 1;-20;0.5", p), LineKind::Kept);
+    EXPECT_EQ(p.score, -20);
+    EXPECT_EQ(p.halfPoints, 1);
+    EXPECT_EQ(PopCount(p.occupied), 6);
+
+    for (const char* bad : {"4k3/8/8/8/8/8/PPP5/4KN2 w - - 0 1;12", "4k3/8/8/8/8/8/PPP5/4KN2 w - - 0 1;12x;1",
+                            "4k3/8/8/8/8/8/PPP5/4KN2 w - - 0 1;12;0.7", "8/8/8/8/8/8/PPP5/4K3 w - - 0 1;12;1",
+                            ";12;1", "nonsense"})
+        EXPECT_EQ(ParseLine(bad, p), LineKind::Malformed) << bad;
+    EXPECT_EQ(ParseLine("4k3/8/8/8/8/8/PPP5/4KN2 w - - 0 1;-4001;0", p), LineKind::ScoreTooLarge);
+
+    std::istringstream in(std::string(kLines[0]) + "\nbad line\n\n" + kLines[1] + "\n" + kLines[2] + "\n");
+    std::vector<PackedPosition> read;
+    const LineCounts counts = ReadPositions(in, 2, read);
+    EXPECT_EQ(counts.kept, 2u);
+    EXPECT_EQ(counts.malformed, 1u);
+    EXPECT_EQ(read.size(), 2u);
+}
+
+// White's king on g1 turns White's view about the middle file, Black's on b8 leaves Black's as it is, so both
+// views see their own king on b1 (5 * 64 + 1) and the enemy king on g8 (11 * 64 + 62).
+TEST(NnueTrainData, EachViewMirrorsTheFilesByItsOwnKing) {
+    PackedPosition p;
+    ASSERT_EQ(ParseLine("1k6/8/8/8/8/8/8/6K1 w - - 0 1;0;0.5", p), LineKind::Kept);
+    const Features features = FeaturesOf(p);
+    for (const Color view : {White, Black}) {
+        std::vector<uint16_t> seen(features.View(view).begin(), features.View(view).end());
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, (std::vector<uint16_t>{321, 766})) << "view " << int(view);
+    }
+}
+
+// Each side sees the board from its own seat and one king wing: a position, its twin with colours swapped and
+// the board turned, and its twin mirrored across the middle file must look the same to the net.
+TEST(NnueTrainNetwork, EvaluatesColourAndWingTwinsAlike) {
+    const Network net = RandomNetwork(7);
+    for (const char* fen : {"r3k2r/ppp2ppp/2n5/3qp3/8/2N2N2/PPPQ1PPP/2KR3R w - - 0 1",
+                            "6k1/5ppp/8/6N1/8/5Q2/5PPP/1K6 b - - 0 1"}) {
+        const PackedPosition original = Transformed(fen, 0, false);
+        const double eval = EvalCp(net, original);
+        for (const PackedPosition& twin : {Transformed(fen, 56, true), Transformed(fen, 7, false)}) {
+            EXPECT_NEAR(EvalCp(net, twin), eval, 1e-3) << fen;
+        }
+    }
+}
+
+// The gradient matches finite differences in every part of the net and does not depend on how many threads
+// share the batch; Adam steps then fit the set.
+TEST(NnueTrainNetwork, GradientIsRightAndTrainingFitsASmallSet) {
+    const std::vector<PackedPosition> set = SyntheticSet(50);
+    Network net = RandomNetwork(3);
+    // Input weights wide enough that many units sit clipped at either end, where no gradient may pass.
+    for (size_t i = Network::kW1; i < Network::kB1; ++i) net.values[i] *= 8;
+    BatchGradient one({}, 1), two({}, 2);
+    const double startLoss = two.LossAndGradient(net, set);
+    EXPECT_NEAR(one.LossAndGradient(net, set), startLoss, 1e-9);
+    const std::vector<float>& g = two.Gradient().values;
+    const float largest = *std::max_element(g.begin(), g.end(), SmallerMagnitude);
+    for (size_t i = 0; i < Network::kSize; ++i) ASSERT_NEAR(one.Gradient().values[i], g[i], 1e-5 * std::abs(largest));
+
+    const size_t parts[] = {Network::kW1, Network::kB1, Network::kW2, Network::kB2, Network::kSize};
+    for (int part = 0; part < 4; ++part) {
+        const auto begin = g.begin() + std::ptrdiff_t(parts[part]), end = g.begin() + std::ptrdiff_t(parts[part + 1]);
+        const size_t i = size_t(std::max_element(begin, end, SmallerMagnitude) - g.begin());
+        const float h = 1e-3f;
+        Network plus = net, minus = net;
+        plus.values[i] += h;
+        minus.values[i] -= h;
+        const double numeric = (one.Loss(plus, set) - one.Loss(minus, set)) / (2 * h);
+        EXPECT_NEAR(numeric, g[i], 0.03 * std::abs(g[i])) << "part " << part;
+    }
+
+    Adam adam(Network::kSize);
+    for (int step = 0; step < 200; ++step) {
+        two.LossAndGradient(net, set);
+        adam.Step(net.values, two.Gradient().values, 0.005);
+        ClipWeights(net);
+    }
+    EXPECT_LT(two.Loss(net, set), startLoss / 10);
+}
+
+// The file has the engine's layout byte for byte, the engine reads it back as written, and the engine's
+// evaluation through it agrees with the float net carrying the same rounded weights.
+TEST(NnueTrainNetFile, WritesTheLayoutAndEvaluatesAsTheRoundedFloatNet) {
+    namespace layout = varnix::engine::nnue;
+    const std::vector<PackedPosition> set = SyntheticSet(1);
+    Network net = RandomNetwork(5);
+    net.values[Network::kB2 + layout::kOutputBuckets - 1] = -0.37f;
+    const QuantisedNet quantised = Quantise(net, true);
+    const std::string path = (std::filesystem::temp_directory_path() / "varnix_nnue_train_test.vxnn").string();
+    ASSERT_TRUE(WriteNetFile(path, quantised));
+
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const size_t weights = size_t(layout::kInputs) * layout::kHidden + layout::kHidden +
+                           size_t(layout::kOutputBuckets) * 2 * layout::kHidden;
+    ASSERT_EQ(bytes.size(), 4 + 5 * 4 + 2 * weights + 4 * size_t(layout::kOutputBuckets));
+    std::string header = "VXNN";
+    for (const uint32_t field : {layout::kVersion, uint32_t(layout::kInputs), uint32_t(layout::kHidden),
+                                 uint32_t(layout::kOutputBuckets), 1u})
+        for (int i = 0; i < 4; ++i) header += char(field >> (8 * i));
+    EXPECT_EQ(bytes.substr(0, header.size()), header);
+    // The last output bias, little-endian: -0.37 * 255 * 4096 = -386457.6.
+    EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\x66\x1a\xfa\xff", 4));
+
+    const auto read = ReadNetFile(path);
+    ASSERT_TRUE(read);
+    EXPECT_TRUE(read->onWritten);
+    EXPECT_TRUE(std::equal(quantised.w1.begin(), quantised.w1.end(), read->inputWeights.begin()));
+    EXPECT_TRUE(std::equal(quantised.w2.begin(), quantised.w2.end(), read->outputWeights.begin()));
+    const Network rounded = Dequantise(*read);
+    for (size_t i = 0; i < Network::kSize; ++i) {
+        const double scale = i < Network::kW2   ? layout::kQuantA
+                             : i < Network::kB2 ? layout::kQuantB
+                                                : layout::kQuantA * layout::kQuantB;
+        ASSERT_LE(std::abs(rounded.values[i] - net.values[i]), 0.5 / scale + 1e-7) << i;
+    }
+    for (const PackedPosition& p : set) EXPECT_NEAR(double(EngineEvalCp(read.get(), p)), EvalCp(rounded, p), 2.0);
+
+    std::filesystem::resize_file(path, bytes.size() - 1);
+    EXPECT_FALSE(ReadNetFile(path));
+    std::filesystem::remove(path);
+}
