@@ -14,7 +14,6 @@
 // times kEvalScale.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #include "engine/types.h"

@@ -18,6 +18,13 @@ std::optional<PackedPosition> Pack(const Board& board, int scoreStm, int halfPoi
     return p;
 }
 
+namespace {
+
+// The k-th man of the pack, in the order of its squares.
+Piece ManAt(const PackedPosition& position, int k) { return Piece((position.pieces[k / 2] >> (4 * (k % 2))) & 15); }
+
+}  // namespace
+
 Features FeaturesOf(const PackedPosition& position) {
     Features f;
     f.sideToMove = Color(position.sideToMove);
@@ -26,7 +33,7 @@ Features FeaturesOf(const PackedPosition& position) {
     Square kings[2] = {NoSquare, NoSquare};
     for (Bitboard b = position.occupied; b; ++f.men) {
         squares[f.men] = PopLsb(b);
-        pieces[f.men] = Piece((position.pieces[f.men / 2] >> (4 * (f.men % 2))) & 15);
+        pieces[f.men] = ManAt(position, f.men);
         if (TypeOf(pieces[f.men]) == King) kings[ColorOf(pieces[f.men])] = squares[f.men];
     }
     for (const Color view : {White, Black}) {
@@ -35,6 +42,14 @@ Features FeaturesOf(const PackedPosition& position) {
             f.index[view][k] = uint16_t(nnue::FeatureIndex(view, mirrored, pieces[k], squares[k]));
     }
     return f;
+}
+
+Board Unpack(const PackedPosition& position) {
+    BoardSetup setup;
+    setup.sideToMove = Color(position.sideToMove);
+    int k = 0;
+    for (Bitboard b = position.occupied; b; ++k) setup.pieces[PopLsb(b)] = ManAt(position, k);
+    return Board::FromSetup(setup);
 }
 
 }  // namespace varnix::bench::nnue_train

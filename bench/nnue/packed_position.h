@@ -38,4 +38,8 @@ struct Features {
 
 Features FeaturesOf(const PackedPosition& position);
 
+// The board the position was packed from, as far as the pack keeps it (no castling rights, en passant or move
+// counts).
+engine::Board Unpack(const PackedPosition& position);
+
 }  // namespace varnix::bench::nnue_train

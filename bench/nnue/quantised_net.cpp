@@ -1,7 +1,5 @@
 #include "quantised_net.h"
 
-#include "engine/evaluate.h"
-
 #include <cmath>
 
 namespace varnix::bench::nnue_train {
@@ -42,13 +40,6 @@ Network Dequantise(const nnue::Network& q) {
     return net;
 }
 
-int EngineEvalCp(const nnue::Network* net, const PackedPosition& position) {
-    BoardSetup setup;
-    setup.sideToMove = Color(position.sideToMove);
-    int k = 0;
-    for (Bitboard b = position.occupied; b; ++k) setup.pieces[PopLsb(b)] = Piece((position.pieces[k / 2] >> (4 * (k % 2))) & 15);
-    const Board board = Board::FromSetup(setup);
-    return net ? nnue::Evaluate(*net, board) : Evaluator().Evaluate(board);
-}
+int EngineEvalCp(const nnue::Network& net, const PackedPosition& position) { return nnue::Evaluate(net, Unpack(position)); }
 
 }  // namespace varnix::bench::nnue_train

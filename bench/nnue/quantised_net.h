@@ -19,8 +19,7 @@ struct QuantisedNet {
 QuantisedNet Quantise(const Network& net, bool onWritten);
 Network Dequantise(const engine::nnue::Network& net);
 
-// The engine's evaluation of the position in centipawns, side to move's view: through the net, or by the
-// written terms when there is none.
-int EngineEvalCp(const engine::nnue::Network* net, const PackedPosition& position);
+// The engine's evaluation of the position through the net in centipawns, side to move's view.
+int EngineEvalCp(const engine::nnue::Network& net, const PackedPosition& position);
 
 }  // namespace varnix::bench::nnue_train

@@ -13,6 +13,7 @@
 #include <span>
 
 #include "adam.h"
+#include "engine/evaluate.h"
 #include "batch_gradient.h"
 #include "net_file.h"
 #include "train_options.h"
@@ -22,18 +23,12 @@ using namespace varnix::bench::nnue_train;
 
 namespace {
 
-// The loss of a net that always says "even": the mark any fit has to beat.
-double EvenOddsLoss(std::span<const PackedPosition> positions, const LossShape& shape) {
-    double sum = 0;
-    for (const PackedPosition& p : positions) sum += (0.5 - TargetOf(p, shape)) * (0.5 - TargetOf(p, shape));
-    return positions.empty() ? 0 : sum / double(positions.size());
-}
-
-// The written evaluation's loss on the same targets: the mark a net has to beat to be worth playing.
-double WrittenEvalLoss(std::span<const PackedPosition> positions, const LossShape& shape) {
+// The mean squared miss of a win-chance prediction on the positions' targets.
+template <typename Predict>
+double MeanLoss(std::span<const PackedPosition> positions, const LossShape& shape, Predict predict) {
     double sum = 0;
     for (const PackedPosition& p : positions) {
-        const double miss = WinChance(EngineEvalCp(nullptr, p), shape) - TargetOf(p, shape);
+        const double miss = predict(p) - TargetOf(p, shape);
         sum += miss * miss;
     }
     return positions.empty() ? 0 : sum / double(positions.size());
@@ -65,7 +60,7 @@ void PrintQuantisationCheck(const Network& net, const varnix::engine::nnue::Netw
     for (size_t i = 0; i < std::min<size_t>(5, sample.size()); ++i) {
         std::printf("  position %zu: float %7.1f cp  rounded float %7.1f cp  engine %5d cp  search %5d cp\n", i,
                     EvalCp(net, sample[i]), EvalCp(rounded, sample[i]),
-                    EngineEvalCp(&written, sample[i]), int(sample[i].score));
+                    EngineEvalCp(written, sample[i]), int(sample[i].score));
     }
 }
 
@@ -113,9 +108,14 @@ int main(int argc, char** argv) {
     const std::span<PackedPosition> train(positions.data(), positions.size() - heldOutCount);
     const std::span<const PackedPosition> heldOut(positions.data() + train.size(), heldOutCount);
     const std::span<const PackedPosition> checkSample = heldOut.empty() ? train : heldOut;
+    // The marks a fit has to beat: always saying "even", and the written evaluation alone.
+    varnix::engine::Evaluator writtenTerms;
+    const double evenLoss = MeanLoss(heldOut, o.loss, [](const PackedPosition&) { return 0.5; });
+    const double writtenLoss = MeanLoss(heldOut, o.loss, [&](const PackedPosition& p) {
+        return WinChance(writtenTerms.Evaluate(Unpack(p)), o.loss);
+    });
     std::printf("%zu training, %zu held-out positions; held-out loss of always even odds %.6f, of the written "
-                "evaluation %.6f\n", train.size(), heldOut.size(), EvenOddsLoss(heldOut, o.loss),
-                WrittenEvalLoss(heldOut, o.loss));
+                "evaluation %.6f\n", train.size(), heldOut.size(), evenLoss, writtenLoss);
 
     BatchGradient gradient(o.loss, o.threads);
     Adam adam(Network::kSize);

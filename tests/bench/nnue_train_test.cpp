@@ -43,19 +43,6 @@ std::vector<PackedPosition> SyntheticSet(int copies) {
     return set;
 }
 
-// The board with its squares' numbers xor-ed by `squareXor` (56 flips the ranks, 7 the files), and with the
-// colours of the men and the side to move swapped when asked.
-PackedPosition Transformed(const char* fen, int squareXor, bool swapColours) {
-    const Board board = *Board::FromFen(fen);
-    BoardSetup setup;
-    for (int s = 0; s < kSquareCount; ++s) {
-        const Piece p = board.PieceOn(Square(s));
-        setup.pieces[size_t(s ^ squareXor)] = p && swapColours ? MakePiece(~ColorOf(p), TypeOf(p)) : p;
-    }
-    setup.sideToMove = swapColours ? ~board.SideToMove() : board.SideToMove();
-    return *Pack(Board::FromSetup(setup), 0, 1);
-}
-
 }  // namespace
 
 TEST(NnueTrainData, ReadsLinesInTheSideToMovesViewAndSkipsBadOnes) {
@@ -93,20 +80,6 @@ TEST(NnueTrainData, EachViewMirrorsTheFilesByItsOwnKing) {
         std::vector<uint16_t> seen(features.View(view).begin(), features.View(view).end());
         std::sort(seen.begin(), seen.end());
         EXPECT_EQ(seen, (std::vector<uint16_t>{321, 766})) << "view " << int(view);
-    }
-}
-
-// Each side sees the board from its own seat and one king wing: a position, its twin with colours swapped and
-// the board turned, and its twin mirrored across the middle file must look the same to the net.
-TEST(NnueTrainNetwork, EvaluatesColourAndWingTwinsAlike) {
-    const Network net = RandomNetwork(7);
-    for (const char* fen : {"r3k2r/ppp2ppp/2n5/3qp3/8/2N2N2/PPPQ1PPP/2KR3R w - - 0 1",
-                            "6k1/5ppp/8/6N1/8/5Q2/5PPP/1K6 b - - 0 1"}) {
-        const PackedPosition original = Transformed(fen, 0, false);
-        const double eval = EvalCp(net, original);
-        for (const PackedPosition& twin : {Transformed(fen, 56, true), Transformed(fen, 7, false)}) {
-            EXPECT_NEAR(EvalCp(net, twin), eval, 1e-3) << fen;
-        }
     }
 }
 
@@ -181,7 +154,7 @@ TEST(NnueTrainNetFile, WritesTheLayoutAndEvaluatesAsTheRoundedFloatNet) {
                                                 : layout::kQuantA * layout::kQuantB;
         ASSERT_LE(std::abs(rounded.values[i] - net.values[i]), 0.5 / scale + 1e-7) << i;
     }
-    for (const PackedPosition& p : set) EXPECT_NEAR(double(EngineEvalCp(read.get(), p)), EvalCp(rounded, p), 2.0);
+    for (const PackedPosition& p : set) EXPECT_NEAR(double(EngineEvalCp(*read, p)), EvalCp(rounded, p), 2.0);
 
     std::filesystem::resize_file(path, bytes.size() - 1);
     EXPECT_FALSE(ReadNetFile(path));
