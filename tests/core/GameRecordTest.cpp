@@ -47,15 +47,7 @@ protected:
 
     GameState& State() { return record.State(); }
 
-    // As the user's and the engine's moves go: recorded first, then made.
-    void Play(const std::string& san) {
-        Position& p = State().CurrentPosition;
-        const std::string longText = reader.ReadMoveText(calls, p, san, p.BlackToMove);
-        ASSERT_FALSE(longText.empty()) << san;
-        record.RecordMove(longText);
-        calls.MakeMove(p, LongTextToMove(p, longText));
-        p.BlackToMove = p.BlackToMove != 0 ? FlagFalse : FlagTrue;
-    }
+    void Play(const std::string& san) { EXPECT_TRUE(testing::PlayOn(record, calls, san)) << san; }
     void PlayAll(const Texts& moves) {
         for (const std::string& san : moves) Play(san);
     }
@@ -69,13 +61,7 @@ protected:
         for (std::int32_t i = 1; i <= record.State().MaxPly; ++i) texts.push_back(record.GetMove(i));
         return texts;
     }
-    Texts Rows() const {
-        Texts rows;
-        const MoveTable& table = record.Moves();
-        for (std::int32_t r = 1; r <= table.LastRow(); ++r)
-            rows.push_back(table.MoveEntry(r, 0) + "|" + table.MoveEntry(r, 1) + "|" + table.MoveEntry(r, 2));
-        return rows;
-    }
+    Texts Rows() const { return testing::TableRows(record); }
     void WriteRecord(const Texts& texts) {
         for (std::size_t i = 0; i < texts.size(); ++i) {
             const std::int32_t row = std::int32_t(i / 2 + 1);
@@ -88,7 +74,6 @@ protected:
     RecordCalls calls = testing::EngineCalls();
     GameRecord record{calls, events};
     RecordEvents events{record.State()};
-    MoveTextReader reader;
 };
 
 TEST_F(GameRecordTest, MovesFillTheScoreSheetAndShowWithTheTurnAfterThem) {

@@ -4,15 +4,13 @@
 // messages) in their simplest form.
 #pragma once
 
-#include "core/Fen.h"
 #include "core/GameEnd.h"
-#include "core/GameRecord.h"
-#include "core/MoveTextReader.h"
-#include "engine/api/varnix_engine.h"
 #include "main_window/files/GameFiles.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "tests/core/NotationTestSupport.h"
 
-#include <initializer_list>
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -55,14 +53,8 @@ public:
     GameState& State() { return record.State(); }
 
     // Plays moves given as people write them, as a user or the engine would.
-    void Play(std::initializer_list<const char*> moves) {
-        for (const char* text : moves) {
-            Position& position = State().CurrentPosition;
-            const std::string longText = reader.ReadMoveText(calls, position, text, position.BlackToMove);
-            record.RecordMove(longText);
-            calls.MakeMove(position, LongTextToMove(position, longText));
-            position.BlackToMove = position.BlackToMove != 0 ? FlagFalse : FlagTrue;
-        }
+    void Play(const std::vector<const char*>& moves) {
+        for (const char* text : moves) EXPECT_TRUE(testing::PlayOn(record, calls, text)) << text;
     }
 
     void StepBack(int plies) {
@@ -71,14 +63,7 @@ public:
 
     std::string ShownFen() { return PositionToFen(State().CurrentPosition); }
 
-    // Rows 1 to the last of the move table, "label|White|Black" each.
-    std::vector<std::string> Rows() const {
-        std::vector<std::string> rows;
-        const MoveTable& table = record.Moves();
-        for (std::int32_t r = 1; r <= table.LastRow(); ++r)
-            rows.push_back(table.MoveEntry(r, 0) + "|" + table.MoveEntry(r, 1) + "|" + table.MoveEntry(r, 2));
-        return rows;
-    }
+    std::vector<std::string> Rows() const { return testing::TableRows(record); }
 
     void Save(const std::string& path) {
         platform.QueueFileAnswer(path);
@@ -89,8 +74,7 @@ public:
         files.LoadGame();
     }
 
-    RecordCalls calls{&varnix_GetMove, &varnix_KingAttacked, &varnix_MakeMove};
-    MoveTextReader reader;
+    RecordCalls calls = testing::EngineCalls();
     GameRecord record{calls, *this};
     HeadlessPlatform platform;
     GameFiles files{*this, platform, record, calls, [] { return std::string(Today); }};

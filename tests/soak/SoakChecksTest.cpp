@@ -13,6 +13,7 @@ namespace {
 
 using varnix::testing::EngineCalls;
 using varnix::testing::FromFen;
+using varnix::testing::PlayOn;
 
 struct NoEvents : GameRecordEvents {
     void ShowMove(std::string&) override {}
@@ -21,15 +22,10 @@ struct NoEvents : GameRecordEvents {
 
 // A record of the moves, played as the program plays them, with the board at the end.
 struct PlayedRecord {
-    explicit PlayedRecord(const std::vector<std::string>& longMoves) {
+    explicit PlayedRecord(const std::vector<std::string>& moves) {
         record.NewRecord();
-        GameState& state = record.State();
-        FenToPosition(state.StartFen, state.CurrentPosition);
-        for (const std::string& text : longMoves) {
-            record.RecordMove(text);
-            calls.MakeMove(state.CurrentPosition, LongTextToMove(state.CurrentPosition, text));
-            state.CurrentPosition.BlackToMove = state.CurrentPosition.BlackToMove ? FlagFalse : FlagTrue;
-        }
+        FenToPosition(record.State().StartFen, record.State().CurrentPosition);
+        for (const std::string& text : moves) EXPECT_TRUE(PlayOn(record, calls, text)) << text;
     }
     RecordCalls calls = EngineCalls();
     NoEvents events;
@@ -37,7 +33,7 @@ struct PlayedRecord {
 };
 
 TEST(ShownBoardCheck, PassesOnThePlayedGameAndCatchesAWrongBoardOrPly) {
-    PlayedRecord played({"e2-e4", "e7-e5", "g1-f3"});
+    PlayedRecord played({"e4", "e5", "Nf3"});
     ASSERT_EQ(played.record.State().PlyCount, 3);
     EXPECT_EQ(ShownBoardFault(played.calls, played.record), "");
 
@@ -52,14 +48,14 @@ TEST(ShownBoardCheck, PassesOnThePlayedGameAndCatchesAWrongBoardOrPly) {
 }
 
 TEST(ShownBoardCheck, CatchesARecordEntryThatIsNoLegalMove) {
-    PlayedRecord played({"e2-e4", "e7-e5"});
+    PlayedRecord played({"e4", "e5"});
     played.record.Moves().SetHalfMove(2, "Ke7"); // the king cannot go there through its own pawn's square
     played.record.Moves().SetHalfMove(1, "e5");
     EXPECT_NE(ShownBoardFault(played.calls, played.record), "");
 }
 
 TEST(RecordImage, KeepsTheStartAndTheMovesUpToThePlyShown) {
-    PlayedRecord played({"e2-e4", "e7-e5", "g1-f3"});
+    PlayedRecord played({"e4", "e5", "Nf3"});
     const RecordImage image = ImageUpTo(played.record, 2);
     EXPECT_EQ(image.StartFen, StandardStartFen);
     EXPECT_EQ(image.Moves, (std::vector<std::string>{"e4", "e5"}));
