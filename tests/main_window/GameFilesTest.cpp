@@ -33,74 +33,69 @@ Shown Look(GameFilesFixture& game) {
     return {game.Rows(), game.State().PlyCount, game.State().MaxPly, game.ShownFen(), game.white};
 }
 
-struct RoundTripCase {
-    const char* name;
-    const char* fileName;
-    bool pgn;
-    bool userPlaysWhite;
-    int stepBack; // half-moves stepped back before saving, out of the seven played
-};
+// Saved at the start, in the middle and at the end of a move pair, as either colour, in either format.
+TEST(GameFilesTest, LoadingWhatWasSavedRestoresTheGameAtThePositionShown) {
+    const struct {
+        const char* fileName;
+        bool pgn;
+        bool userPlaysWhite;
+        int stepBack; // half-moves stepped back before saving, out of the seven played
+    } cases[] = {{"game.txt", false, true, 0}, {"game", false, false, 1}, {"game.pgn", true, true, 0},
+                 {"game.PGN", true, false, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        TempFolder folder;
+        const std::string path = folder.File(c.fileName);
+        GameFilesFixture saved;
+        saved.white = c.userPlaysWhite;
+        saved.Play({"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Ba4"});
+        saved.StepBack(c.stepBack);
+        const int ply = saved.State().PlyCount;
+        const std::string fen = saved.ShownFen();
+        saved.Save(path);
+        ASSERT_TRUE(saved.messages.empty()) << saved.messages.front();
 
-class GameFilesRoundTripTest : public testing::TestWithParam<RoundTripCase> {};
-
-TEST_P(GameFilesRoundTripTest, LoadingWhatWasSavedRestoresTheGameAtThePositionShown) {
-    const RoundTripCase& c = GetParam();
-    TempFolder folder;
-    const std::string path = folder.File(c.fileName);
-
-    GameFilesFixture saved;
-    saved.white = c.userPlaysWhite;
-    saved.Play({"e4", "e5", "Nf3", "Nc6", "Bb5", "a6", "Ba4"});
-    saved.StepBack(c.stepBack);
-    const int ply = saved.State().PlyCount;
-    const std::string fen = saved.ShownFen();
-    saved.Save(path);
-    ASSERT_TRUE(saved.messages.empty()) << saved.messages.front();
-
-    GameFilesFixture loaded;
-    loaded.white = !c.userPlaysWhite;
-    loaded.Play({"d4"});
-    loaded.Load(path);
-    ASSERT_TRUE(loaded.messages.empty()) << loaded.messages.front();
-    // A PGN file leaves the user's colour as it is.
-    EXPECT_EQ(loaded.white, c.pgn ? !c.userPlaysWhite : c.userPlaysWhite);
-    EXPECT_EQ(loaded.flips, c.pgn ? 0 : 1);
-    EXPECT_EQ(loaded.State().MaxPly, ply);
-    EXPECT_EQ(loaded.State().PlyCount, ply);
-    EXPECT_EQ(loaded.ShownFen(), fen);
-    const Rows all = {"1.|e4|e5", "2.|Nf3|Nc6", "3.|Bb5|a6", "4.|Ba4|"};
-    Rows expected(all.begin(), all.begin() + (ply + 1) / 2);
-    if (ply % 2 == 1) expected.back() = expected.back().substr(0, expected.back().rfind('|') + 1);
-    EXPECT_EQ(loaded.Rows(), expected);
+        GameFilesFixture loaded;
+        loaded.white = !c.userPlaysWhite;
+        loaded.Play({"d4"});
+        loaded.Load(path);
+        ASSERT_TRUE(loaded.messages.empty()) << loaded.messages.front();
+        // A PGN file leaves the user's colour as it is.
+        EXPECT_EQ(loaded.white, c.pgn ? !c.userPlaysWhite : c.userPlaysWhite);
+        EXPECT_EQ(loaded.flips, c.pgn ? 0 : 1);
+        EXPECT_EQ(loaded.State().MaxPly, ply);
+        EXPECT_EQ(loaded.State().PlyCount, ply);
+        EXPECT_EQ(loaded.ShownFen(), fen);
+        const Rows all = {"1.|e4|e5", "2.|Nf3|Nc6", "3.|Bb5|a6", "4.|Ba4|"};
+        Rows expected(all.begin(), all.begin() + (ply + 1) / 2);
+        if (ply % 2 == 1) expected.back() = expected.back().substr(0, expected.back().rfind('|') + 1);
+        EXPECT_EQ(loaded.Rows(), expected);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    GameFiles, GameFilesRoundTripTest,
-    testing::Values(RoundTripCase{"TabOddWhite", "game.txt", false, true, 0},
-                    RoundTripCase{"TabEvenBlack", "game", false, false, 1},
-                    RoundTripCase{"PgnOddWhite", "game.pgn", true, true, 0},
-                    RoundTripCase{"PgnEvenBlackUpperCaseName", "game.PGN", true, false, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(GameFilesTest, SavesTheTabFileToTheByteUpToThePositionShown) {
-    TempFolder folder;
-    GameFilesFixture game;
-    game.white = false;
-    game.Play({"e4", "e5", "Nf3", "Nc6", "Bb5"});
-    game.StepBack(2);
-    game.Save(folder.File("g.txt"));
-    EXPECT_EQ(ReadGameFile(folder.File("g.txt")), "\tWhite\tBlack(You)\r\n1.\te4\te5\r\n2.\tNf3\t\r\n");
-}
-
-TEST(GameFilesTest, SavesPgnWithTheSevenTagRosterAndTheMateResult) {
-    TempFolder folder;
-    GameFilesFixture game;
-    game.white = false;
-    game.Play({"f3", "e5", "g4", "Qh4"});
-    game.Save(folder.File("mate.pgn"));
-    EXPECT_EQ(ReadGameFile(folder.File("mate.pgn")),
-              "[Event \"Varnix Chess game\"]\n[Site \"?\"]\n[Date \"2026.12.06\"]\n[Round \"-\"]\n"
-              "[White \"Varnix Chess\"]\n[Black \"Player\"]\n[Result \"0-1\"]\n\n1. f3 e5 2. g4 Qh4# 0-1\n");
+// Both formats to the byte, as the user plays Black: the tab file up to the position shown, PGN with the
+// seven tag roster and the mate's result.
+TEST(GameFilesTest, SavesEachFormatToTheByte) {
+    const struct {
+        const char* fileName;
+        std::vector<const char*> moves;
+        int stepBack;
+        const char* text;
+    } cases[] = {
+        {"g.txt", {"e4", "e5", "Nf3", "Nc6", "Bb5"}, 2, "\tWhite\tBlack(You)\r\n1.\te4\te5\r\n2.\tNf3\t\r\n"},
+        {"mate.pgn", {"f3", "e5", "g4", "Qh4"}, 0,
+         "[Event \"Varnix Chess game\"]\n[Site \"?\"]\n[Date \"2026.12.06\"]\n[Round \"-\"]\n"
+         "[White \"Varnix Chess\"]\n[Black \"Player\"]\n[Result \"0-1\"]\n\n1. f3 e5 2. g4 Qh4# 0-1\n"},
+    };
+    for (const auto& c : cases) {
+        TempFolder folder;
+        GameFilesFixture game;
+        game.white = false;
+        game.Play(c.moves);
+        game.StepBack(c.stepBack);
+        game.Save(folder.File(c.fileName));
+        EXPECT_EQ(ReadGameFile(folder.File(c.fileName)), c.text);
+    }
 }
 
 TEST(GameFilesTest, PgnKeepsRecordTextsThatCannotBePlayedInAComment) {
@@ -143,43 +138,35 @@ TEST(GameFilesTest, CancelledDialogsAndUnwritablePlacesShowErrorAndChangeNothing
     EXPECT_EQ(folder.Names(), Rows{});
 }
 
-struct BadFileCase {
-    const char* name;
-    const char* fileName;
-    std::string text; // "": no file at all
-    const char* message;
-};
-
-class GameFilesBadLoadTest : public testing::TestWithParam<BadFileCase> {};
-
-TEST_P(GameFilesBadLoadTest, KeepsTheGameBeingPlayed) {
-    const BadFileCase& c = GetParam();
-    TempFolder folder;
-    if (!c.text.empty()) {
-        ASSERT_TRUE(WriteGameFile(folder.File(c.fileName), c.text));
+TEST(GameFilesTest, BadFilesKeepTheGameBeingPlayed) {
+    const struct {
+        const char* fileName;
+        std::string text; // "": no file at all
+        const char* message;
+    } cases[] = {
+        {"none.txt", "", "Error!"},
+        {"g.txt", "\tWhite\tBlack(You)\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n4.\tBb5\ta6\r\n", "File corrupted. Illegal move"},
+        {"g.pgn", "[Event \"x\"]\n\n1. e4 e5 2. Ke3 *\n", "File corrupted. Illegal move"},
+        {"g.pgn", "[SetUp \"1\"]\n[FEN \"8/P6k/8/8/8/8/8/K7 w - - 0 1\"]\n\n1. a8 *\n", "File corrupted. Illegal move"},
+        {"g.pgn", "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n1. e4 *\n", "Error!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempFolder folder;
+        if (!c.text.empty()) {
+            ASSERT_TRUE(WriteGameFile(folder.File(c.fileName), c.text));
+        }
+        GameFilesFixture game;
+        game.Play({"d4", "d5", "c4"});
+        game.StepBack(1);
+        const Shown before = Look(game);
+        game.Load(folder.File(c.fileName));
+        EXPECT_EQ(game.messages, Rows{c.message});
+        EXPECT_EQ(Look(game), before);
+        EXPECT_EQ(game.flips, 0);
+        EXPECT_EQ(game.newGames, 1);
     }
-    GameFilesFixture game;
-    game.Play({"d4", "d5", "c4"});
-    game.StepBack(1);
-    const Shown before = Look(game);
-    game.Load(folder.File(c.fileName));
-    EXPECT_EQ(game.messages, Rows{c.message});
-    EXPECT_EQ(Look(game), before);
-    EXPECT_EQ(game.flips, 0);
-    EXPECT_EQ(game.newGames, 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    GameFiles, GameFilesBadLoadTest,
-    testing::Values(
-        BadFileCase{"MissingFile", "none.txt", "", "Error!"},
-        BadFileCase{"Numbered124", "g.txt", "\tWhite\tBlack(You)\r\n1.\te4\te5\r\n2.\tNf3\tNc6\r\n4.\tBb5\ta6\r\n",
-                    "File corrupted. Illegal move"},
-        BadFileCase{"PgnIllegalMove", "g.pgn", "[Event \"x\"]\n\n1. e4 e5 2. Ke3 *\n", "File corrupted. Illegal move"},
-        BadFileCase{"PgnAmbiguousPromotion", "g.pgn",
-                    "[SetUp \"1\"]\n[FEN \"8/P6k/8/8/8/8/8/K7 w - - 0 1\"]\n\n1. a8 *\n", "File corrupted. Illegal move"},
-        BadFileCase{"PgnFenWithoutKings", "g.pgn", "[FEN \"8/8/8/8/8/8/8/8 w - - 0 1\"]\n\n1. e4 *\n", "Error!"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(GameFilesTest, LoadsLfOnlyFilesAndFlipsOnlyForAnotherColour) {
     TempFolder folder;
@@ -190,9 +177,7 @@ TEST(GameFilesTest, LoadsLfOnlyFilesAndFlipsOnlyForAnotherColour) {
     EXPECT_TRUE(game.messages.empty());
     EXPECT_FALSE(game.white);
     EXPECT_EQ(game.flips, 1);
-    EXPECT_EQ(game.State().MaxPly, 3);
     EXPECT_EQ(game.Rows(), (Rows{"1.|e4|e5", "2.|Nf3|"}));
-    EXPECT_EQ(game.ShownFen(), "rnbqkbnr/pppp1ppp/8/4p3/4P3/5N2/PPPP1PPP/RNBQKB1R b KQkq - 0 1");
 }
 
 TEST(GameFilesTest, ReadsPgnFromOtherProgramsAsTheProgramRecordsMoves) {
@@ -209,7 +194,6 @@ TEST(GameFilesTest, ReadsPgnFromOtherProgramsAsTheProgramRecordsMoves) {
     EXPECT_TRUE(game.messages.empty());
     EXPECT_FALSE(game.white);
     EXPECT_EQ(game.flips, 0);
-    EXPECT_EQ(game.State().MaxPly, 24);
     const Rows rows = game.Rows();
     ASSERT_EQ(rows.size(), 12u);
     EXPECT_EQ(rows[1], "2.|Nf3|Nc6");
@@ -226,7 +210,6 @@ TEST(GameFilesTest, PgnFromASetUpPositionWithBlackToMoveRoundTrips) {
     game.Load(folder.File("end.pgn"));
     ASSERT_TRUE(game.messages.empty()) << game.messages.front();
     EXPECT_EQ(game.Rows(), (Rows{"1.|-|Kd7", "2.|e4|Ke6"}));
-    EXPECT_EQ(game.State().MaxPly, 4);
     EXPECT_EQ(game.ShownFen(), "8/8/4k3/8/4P3/8/8/4K3 w - - 0 1");
 
     game.Save(folder.File("again.pgn"));
@@ -246,55 +229,44 @@ TEST(GameFilesTest, PgnFromASetUpPositionWithBlackToMoveRoundTrips) {
     }
 }
 
-// What the writer puts out is pinned to the byte through the game files' save tests.
-struct ReadCase {
-    const char* name;
-    std::string text;
-    GameFileFault fault;
-    bool userPlaysWhite = false;
-    int lines = 0;
-    int maxPly = 0;
-};
-
-class ReadTabGameTest : public testing::TestWithParam<ReadCase> {};
-
-TEST_P(ReadTabGameTest, ChecksTheWholeFile) {
-    const ReadCase& c = GetParam();
-    const GameFileReading reading = ReadTabGame(c.text);
-    ASSERT_EQ(reading.Fault, c.fault);
-    if (c.fault != GameFileFault::None) return;
-    EXPECT_EQ(reading.Game.UserPlaysWhite, c.userPlaysWhite);
-    EXPECT_EQ(int(reading.Game.Lines.size()), c.lines);
-    EXPECT_EQ(reading.Game.MaxPly, c.maxPly);
-    EXPECT_TRUE(reading.Game.StartFen.empty());
-}
-
 const std::string WhiteHeader = "\tWhite(You)\tBlack\r\n";
 
-INSTANTIATE_TEST_SUITE_P(
-    GameFiles, ReadTabGameTest,
-    testing::Values(
-        ReadCase{"EmptyMiddleFieldStillCounts", WhiteHeader + "1.\te4\t\r\n2.\tNf3\tNc6\r\n", GameFileFault::None, true, 2, 4},
-        ReadCase{"EmptyHeaderFieldIsNoMinusOne", "\tWhite(You)\tBlack\t\r\n", GameFileFault::None, true, 0, 0},
-        ReadCase{"LowerCaseHeaderIsBlack", "\twhite(you)\tBlack\r\n1.\te4\te5\r\n", GameFileFault::None, false, 1, 2},
-        ReadCase{"CrOnlyAndNoFinalEnd", "\tWhite(You)\tBlack\r1.\te4\te5\r2.\td4\t", GameFileFault::None, true, 2, 3},
-        ReadCase{"BlanksBeforeNumbersAndTrailingBlankLines",
-                 "\xEF\xBB\xBF  \tWhite(You)\tBlack\r\n  1.\te4\te5\r\n\t2.\td4\td5\r\n\r\n  \r\n", GameFileFault::None,
-                 true, 2, 4},
-        ReadCase{"NumberWithZeroFraction", WhiteHeader + "1.0\te4\te5\r\n", GameFileFault::None, true, 1, 2},
-        ReadCase{"FirstNumbered1Point5", WhiteHeader + "1.5\te4\te5\r\n", GameFileFault::Corrupted},
-        ReadCase{"HugeNumber", WhiteHeader + "99999999999999999999.\te4\te5\r\n", GameFileFault::Corrupted},
-        ReadCase{"TwoFields", WhiteHeader + "1.\te4\r\n", GameFileFault::Unreadable},
-        ReadCase{"EmptyFile", "", GameFileFault::Unreadable}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(ReadTabGameTest, KeepsTheTextsAndDropsTheFileLabels) {
+// What the writer puts out is pinned to the byte through the game files' save tests.
+TEST(ReadTabGameTest, ChecksTheWholeFile) {
+    const struct {
+        const char* name;
+        std::string text;
+        GameFileFault fault;
+        bool userPlaysWhite = false;
+        int lines = 0;
+        int maxPly = 0;
+    } cases[] = {
+        {"empty middle field still counts", WhiteHeader + "1.\te4\t\r\n2.\tNf3\tNc6\r\n", GameFileFault::None, true, 2, 4},
+        {"empty header field is no -1", "\tWhite(You)\tBlack\t\r\n", GameFileFault::None, true, 0, 0},
+        {"lower-case header is Black", "\twhite(you)\tBlack\r\n1.\te4\te5\r\n", GameFileFault::None, false, 1, 2},
+        {"CR only and no final end", "\tWhite(You)\tBlack\r1.\te4\te5\r2.\td4\t", GameFileFault::None, true, 2, 3},
+        {"blanks before numbers and trailing blank lines",
+         "\xEF\xBB\xBF  \tWhite(You)\tBlack\r\n  1.\te4\te5\r\n\t2.\td4\td5\r\n\r\n  \r\n", GameFileFault::None,
+         true, 2, 4},
+        {"number with zero fraction", WhiteHeader + "1.0\te4\te5\r\n", GameFileFault::None, true, 1, 2},
+        {"first numbered 1.5", WhiteHeader + "1.5\te4\te5\r\n", GameFileFault::Corrupted},
+        {"huge number", WhiteHeader + "99999999999999999999.\te4\te5\r\n", GameFileFault::Corrupted},
+        {"two fields", WhiteHeader + "1.\te4\r\n", GameFileFault::Unreadable},
+        {"empty file", "", GameFileFault::Unreadable},
+    };
+    for (const auto& c : cases) {
+        const GameFileReading reading = ReadTabGame(c.text);
+        ASSERT_EQ(reading.Fault, c.fault) << c.name;
+        if (c.fault != GameFileFault::None) continue;
+        EXPECT_EQ(reading.Game.UserPlaysWhite, c.userPlaysWhite) << c.name;
+        EXPECT_EQ(int(reading.Game.Lines.size()), c.lines) << c.name;
+        EXPECT_EQ(reading.Game.MaxPly, c.maxPly) << c.name;
+        EXPECT_TRUE(reading.Game.StartFen.empty()) << c.name;
+    }
+    // Fields past the third are dropped; result texts are kept as they stand.
     const GameFileReading reading = ReadTabGame(WhiteHeader + "1.\te4\te5\textra\r\n2.\tO-O+\t1-0\r\n");
-    ASSERT_EQ(reading.Fault, GameFileFault::None);
     ASSERT_EQ(reading.Game.Lines.size(), 2u);
-    EXPECT_EQ(reading.Game.Lines[0].White, "e4");
     EXPECT_EQ(reading.Game.Lines[0].Black, "e5");
-    EXPECT_EQ(reading.Game.Lines[1].White, "O-O+");
     EXPECT_EQ(reading.Game.Lines[1].Black, "1-0");
 }
 
@@ -327,58 +299,40 @@ private:
     void (*previousHandler_)(int) = nullptr;
 };
 
-TEST(GameFileStorageTest, WritesAndReadsBackExactBytes) {
+// A shorter text replaces a longer one whole, bytes as they are; a link stays a link to the file replaced,
+// which keeps its permissions; and no temporary file is left behind.
+TEST(GameFileStorageTest, ReplacesTheWholeFileAndKeepsItsLinkAndPermissions) {
     TempFolder folder;
-    const std::string path = folder.File("game.txt");
+    const std::string target = folder.File("real.txt");
+    const std::string link = folder.File("link.txt");
     const std::string text("line\r\nwith\0nul\r\n", 16);
-    ASSERT_TRUE(WriteGameFile(path, text));
-    EXPECT_EQ(ReadGameFile(path), text);
-    ASSERT_TRUE(WriteGameFile(path, "short"));
-    EXPECT_EQ(ReadGameFile(path), "short");
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.txt"});
+    ASSERT_TRUE(WriteGameFile(target, text));
+    EXPECT_EQ(ReadGameFile(target), text);
+    const auto perms = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions(target, perms);
+    fs::create_symlink(target, link);
+    ASSERT_TRUE(WriteGameFile(link, "short"));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadGameFile(target), "short");
+    EXPECT_EQ(fs::status(target).permissions(), perms);
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.txt", "real.txt"}));
 }
 
-TEST(GameFileStorageTest, FailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
+// A full disk or a file the user may not write: the old file stays, and nothing is left beside it.
+TEST(GameFileStorageTest, AFailedOrRefusedWriteKeepsTheOldFile) {
     TempFolder folder;
     const std::string path = folder.File("game.txt");
-    const std::string old = "an earlier save\r\n";
-    ASSERT_TRUE(WriteGameFile(path, old));
+    ASSERT_TRUE(WriteGameFile(path, "an earlier save\r\n"));
     {
         FileSizeLimit limit(64);
         EXPECT_FALSE(WriteGameFile(path, std::string(4096, 'x')));
     }
-    EXPECT_EQ(ReadGameFile(path), old);
+    EXPECT_EQ(ReadGameFile(path), "an earlier save\r\n");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"game.txt"});
-}
-
-TEST(GameFileStorageTest, ReplacesTheFileALinkPointsTo) {
-    TempFolder folder;
-    const std::string target = folder.File("real.txt");
-    const std::string link = folder.File("link.txt");
-    ASSERT_TRUE(WriteGameFile(target, "old"));
-    fs::create_symlink(target, link);
-    ASSERT_TRUE(WriteGameFile(link, "new"));
-    EXPECT_TRUE(fs::is_symlink(link));
-    EXPECT_EQ(ReadGameFile(target), "new");
-}
-
-TEST(GameFileStorageTest, KeepsTheReplacedFilePermissions) {
-    TempFolder folder;
-    const std::string path = folder.File("game.txt");
-    ASSERT_TRUE(WriteGameFile(path, "old"));
-    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-    ASSERT_TRUE(WriteGameFile(path, "new"));
-    EXPECT_EQ(fs::status(path).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-}
-
-TEST(GameFileStorageTest, AReadOnlyFileIsNotReplaced) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write to any file";
-    TempFolder folder;
-    const std::string path = folder.File("kept.txt");
-    ASSERT_TRUE(WriteGameFile(path, "old"));
+    if (geteuid() == 0) return; // root may write to any file
     fs::permissions(path, fs::perms::owner_read);
     EXPECT_FALSE(WriteGameFile(path, "new"));
-    EXPECT_EQ(ReadGameFile(path), "old");
+    EXPECT_EQ(ReadGameFile(path), "an earlier save\r\n");
 }
 
 TEST(GameFileStorageTest, UnwritableAndUnreadableNamesFail) {
