@@ -26,7 +26,8 @@ TEST(Fen, ReadsAndWritesBackWithTheEnPassantSquareFromTheSideToMove) {
     EXPECT_EQ(PositionToFen(p), "rnbqkbnr/pppppppp/8/8/4P3/8/PPPP1PPP/RNBQKBNR w KQkq e6 0 1");
 }
 
-TEST(Fen, CastlingFieldIsReadBySubstring) {
+// Any side letter but a lower-case w means Black.
+TEST(Fen, CastlingFieldIsReadBySubstringAndWrittenPerSide) {
     const struct {
         const char* field;
         int white, black;
@@ -36,9 +37,6 @@ TEST(Fen, CastlingFieldIsReadBySubstring) {
         EXPECT_EQ(p.WhiteCastle, c.white) << c.field;
         EXPECT_EQ(p.BlackCastle, c.black) << c.field;
     }
-}
-
-TEST(Fen, CastlingFieldIsWrittenPerSideAndAnySideLetterButLowerWIsBlack) {
     Position p = Read("8/8/8/8/8/8/8/8 W - - 0 1");
     EXPECT_EQ(p.BlackToMove, -1);
     EXPECT_EQ(Read("8/8/8/8/8/8/8/8").BlackToMove, -1);

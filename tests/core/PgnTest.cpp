@@ -10,34 +10,27 @@ namespace {
 
 using Moves = std::vector<std::string>;
 
-struct ReadCase {
-    const char* name;
-    const char* text;
-    Moves moves;
-    const char* result;
-};
-
-class PgnReadTest : public testing::TestWithParam<ReadCase> {};
-
-TEST_P(PgnReadTest, MainLine) {
-    const ReadCase& c = GetParam();
-    const auto game = ReadPgn(c.text);
-    ASSERT_TRUE(game.has_value());
-    EXPECT_EQ(game->Moves, c.moves);
-    EXPECT_EQ(game->Result, c.result);
+// Only the main line counts: variations, comments, marks, escape lines and what follows the game are skipped.
+TEST(PgnReadTest, MainLine) {
+    const struct {
+        const char* text;
+        Moves moves;
+        const char* result;
+    } cases[] = {
+        {"1. e4 (1. d4 d5 (1... Nf6 2. c4) 2. c4) e5 (1... c5 {Sicilian (x}) 2. Nf3 1/2-1/2", {"e4", "e5", "Nf3"}, "1/2-1/2"},
+        {"1. e4! $1 e5?! $6 2. Qh5?? !! Nc6 3. Qxf7+ 0-1", {"e4", "e5", "Qh5", "Nc6", "Qxf7+"}, "0-1"},
+        {"\xEF\xBB\xBF% a note\n[Event \"x\"]\n%another\n1. e4 *", {"e4"}, "*"},
+        {"1. e4 e5 2. d4", {"e4", "e5", "d4"}, "*"},
+        {"[Event \"a\"]\n1. e4\n[Event \"b\"]\n1. d4 *", {"e4"}, "*"},
+        {"[Event \"a\"]\n[Result \"*\"]\n", {}, "*"},
+    };
+    for (const auto& c : cases) {
+        const auto game = ReadPgn(c.text);
+        ASSERT_TRUE(game.has_value()) << c.text;
+        EXPECT_EQ(game->Moves, c.moves) << c.text;
+        EXPECT_EQ(game->Result, c.result) << c.text;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Pgn, PgnReadTest,
-    testing::Values(
-        ReadCase{"NestedVariations", "1. e4 (1. d4 d5 (1... Nf6 2. c4) 2. c4) e5 (1... c5 {Sicilian (x}) 2. Nf3 1/2-1/2",
-                 {"e4", "e5", "Nf3"}, "1/2-1/2"},
-        ReadCase{"NagsAndMarks", "1. e4! $1 e5?! $6 2. Qh5?? !! Nc6 3. Qxf7+ 0-1", {"e4", "e5", "Qh5", "Nc6", "Qxf7+"}, "0-1"},
-        ReadCase{"EscapeLinesAndBom", "\xEF\xBB\xBF% a note\n[Event \"x\"]\n%another\n1. e4 *", {"e4"}, "*"},
-        ReadCase{"NoResultEndsAtText", "1. e4 e5 2. d4", {"e4", "e5", "d4"}, "*"},
-        ReadCase{"NextGameWithoutResult", "[Event \"a\"]\n1. e4\n[Event \"b\"]\n1. d4 *", {"e4"}, "*"},
-        ReadCase{"TagsOnly", "[Event \"a\"]\n[Result \"*\"]\n", {}, "*"}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PgnReadTest, TagValuesKeepOrderAndEscapes) {
     const auto game = ReadPgn("[Event \"A \\\"quoted\\\" name\"]\n[Site \"C:\\\\games\"]\n[ White   \"Ann\" ]\n*");
