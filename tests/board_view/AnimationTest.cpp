@@ -59,24 +59,25 @@ Rect ExpectedFrame(int k, int step, int sx, int sy, int dx, int dy, int duration
     return {std::min(px, cx), std::min(py, cy), std::abs(cx - px) + 41, std::abs(cy - py) + 41};
 }
 
-class ClockSteps : public Animation, public ::testing::WithParamInterface<int> {};
-
-TEST_P(ClockSteps, PawnDoubleStepGlidesByTheClockAndStopsShortOfItsSquare) {
-    const int step = GetParam();
-    platform.SetClockStep(std::uint32_t(step));
-    Move move = Play(5, 7, 5, 5);
-    Animate(move, false);
-    const std::vector<Rect> frames = Frames();
-    // 82 px up in 100 ms; frames at t = 0, step, 2 step, ... while below 100.
-    const int expectedFrames = (100 + step - 1) / step;
-    ASSERT_EQ(int(frames.size()), expectedFrames);
-    EXPECT_EQ(frames.front(), (Rect{182, 264, 41, 41}));
-    for (int k = 0; k < expectedFrames; ++k)
-        EXPECT_EQ(frames[std::size_t(k)], ExpectedFrame(k, step, 182, 264, 0, -82, 100)) << "frame " << k;
-    EXPECT_GT(frames.back().y, 182) << "the last frame lies short of e4";
+// Slow and fast clocks alike.
+TEST_F(Animation, PawnDoubleStepGlidesByTheClockAndStopsShortOfItsSquare) {
+    const Position start = game.CurrentPosition;
+    for (const int step : {1, 33, 250}) {
+        SCOPED_TRACE(step);
+        game.CurrentPosition = start;
+        platform.SetClockStep(std::uint32_t(step));
+        Move move = Play(5, 7, 5, 5);
+        Animate(move, false);
+        const std::vector<Rect> frames = Frames();
+        // 82 px up in 100 ms; frames at t = 0, step, 2 step, ... while below 100.
+        const int expectedFrames = (100 + step - 1) / step;
+        ASSERT_EQ(int(frames.size()), expectedFrames);
+        EXPECT_EQ(frames.front(), (Rect{182, 264, 41, 41}));
+        for (int k = 0; k < expectedFrames; ++k)
+            EXPECT_EQ(frames[std::size_t(k)], ExpectedFrame(k, step, 182, 264, 0, -82, 100)) << "frame " << k;
+        EXPECT_GT(frames.back().y, 182) << "the last frame lies short of e4";
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(Animation, ClockSteps, ::testing::Values(1, 33, 250));
 
 TEST_F(Animation, FinalBoardShowsTheMoveWithItsMarks) {
     Move move = Play(5, 7, 5, 5);
@@ -97,36 +98,30 @@ TEST_F(Animation, KeepMarksLeavesSelectionAndLastMoveAlone) {
     ExpectMarks(2, 3, 4, 5, 3, 4);
 }
 
-struct CastleCase {
-    const char* name;
-    std::int16_t blackToMove;
-    std::uint8_t castle;
-    int sx, sy, ex;
-    Move rewritten;
-};
-
-class Castling : public Animation, public ::testing::WithParamInterface<CastleCase> {};
-
-TEST_P(Castling, KingGlidesTwoSquaresAndTheRecordReadsAsTheKingsMove) {
-    const CastleCase& c = GetParam();
+// The side picks the row and the castling the file, each on its own: two cases turn both.
+TEST_F(Animation, CastlingKingGlidesTwoSquaresAndTheRecordReadsAsTheKingsMove) {
+    const struct {
+        const char* name;
+        std::int16_t blackToMove;
+        std::uint8_t castle;
+        int sx, sy, ex;
+        Move rewritten;
+    } cases[] = {{"white king side", FlagFalse, 1, 182, 305, 264, Move{5, 8, 7, 8, 1, 0, 0, 0}},
+                 {"black queen side", FlagTrue, 2, 182, 18, 100, Move{5, 1, 3, 1, 2, 0, 0, 0}}};
     platform.SetClockStep(25);
-    game.PreviousPosition = game.CurrentPosition;
-    game.PreviousPosition.BlackToMove = c.blackToMove;
-    Move move{1, 2, 3, 4, c.castle, 0, 0, 0}; // the squares of a castling record are not trusted
-    Animate(move, false);
-    EXPECT_TRUE(SameMoveBytes(move, c.rewritten));
-    const std::vector<Rect> frames = Frames();
-    ASSERT_EQ(frames.size(), 4u); // 100 ms in steps of 25
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(frames[std::size_t(k)], ExpectedFrame(k, 25, c.sx, c.sy, c.ex - c.sx, 0, 100)) << k;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.PreviousPosition = game.CurrentPosition;
+        game.PreviousPosition.BlackToMove = c.blackToMove;
+        Move move{1, 2, 3, 4, c.castle, 0, 0, 0}; // the squares of a castling record are not trusted
+        Animate(move, false);
+        EXPECT_TRUE(SameMoveBytes(move, c.rewritten));
+        const std::vector<Rect> frames = Frames();
+        ASSERT_EQ(frames.size(), 4u); // 100 ms in steps of 25
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(frames[std::size_t(k)], ExpectedFrame(k, 25, c.sx, c.sy, c.ex - c.sx, 0, 100)) << k;
+    }
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Animation, Castling,
-    // The side picks the row and the castling the file, each on its own: two cases turn both.
-    ::testing::Values(CastleCase{"WhiteKingSide", FlagFalse, 1, 182, 305, 264, Move{5, 8, 7, 8, 1, 0, 0, 0}},
-                      CastleCase{"BlackQueenSide", FlagTrue, 2, 182, 18, 100, Move{5, 1, 3, 1, 2, 0, 0, 0}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Animation, FlippedBoardGlidesInScreenCoordinatesAndHandsTheMoveBackUnturned) {
     view->FlipBoard();

@@ -47,11 +47,11 @@ protected:
         return platform.Window();
     }
 
-    // The piece cell of code as the board view must put it at (x, y) over the clean board.
-    Surface ExpectedCell(int code, int x, int y) const {
+    // The piece cell of code as the board view must put it at (x, y) over the clean board, or over another.
+    Surface ExpectedCell(int code, int x, int y, const Surface* under = nullptr) const {
         const int sx = code >= 7 && code <= 12 ? 41 * (code - 7) : code <= 6 ? 41 * (code - 1) : 0;
         const int sy = code >= 7 && code <= 12 ? 41 : 0;
-        const Surface& clean = view->Buffer(2);
+        const Surface& clean = under ? *under : view->Buffer(2);
         const Surface& sheet = view->Pieces().Sheet();
         const Surface& mask = view->Pieces().Mask();
         Surface cell(41, 41);

@@ -203,12 +203,7 @@ TEST_F(DragDrawing, FrameShowsThePieceUnderTheMouseAndOnlyTheSpannedRectangle) {
     ASSERT_EQ(platform.shown.size(), 1u);
     EXPECT_EQ(platform.shown[0], (Rect{156, 228, 41 + 32, 41 + 8}));
     // The cell sits 22 px up and left of the mouse.
-    const Surface cell = Region(platform.Window(), 188, 228, 41, 41);
-    const Surface& sheet = view->Pieces().Sheet();
-    const Surface& mask = view->Pieces().Mask();
-    for (int v = 0; v < 41; ++v)
-        for (int u = 0; u < 41; ++u)
-            ASSERT_EQ(cell.At(u, v), (withoutPawn.At(188 + u, 228 + v) & sheet.At(u, v)) | mask.At(u, v));
+    EXPECT_EQ(Region(platform.Window(), 188, 228, 41, 41).Pixels(), ExpectedCell(WhitePawn, 188, 228, &withoutPawn).Pixels());
     // The drag buffer is clean again for the next frame.
     EXPECT_EQ(view->Buffer(1).Pixels(), withoutPawn.Pixels());
 }

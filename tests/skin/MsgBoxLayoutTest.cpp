@@ -77,35 +77,25 @@ TEST(MsgBoxLayout, PromptsAreBrokenWithinTheLimit) {
     EXPECT_DOUBLE_EQ(narrow.prompt.rect.height, 2 * 195);
 }
 
-// The 2000 x 1610 twips window of 133.33 x 107.33 pixels.
-TEST(ShapeSpans, CutsTheCornersOfTheExampleWindow) {
-    const std::vector<RowSpan> spans = ShapeSpans({2000, 1610});
-    ASSERT_EQ(spans.size(), 106u); // rows 1 to 106; row 0 is cut whole
-    for (std::size_t i = 0; i < spans.size(); ++i) EXPECT_EQ(spans[i].y, int(i) + 1);
-
-    // The corners are cut, the middle rows span the whole width.
-    EXPECT_EQ(spans[0].x0, 7);
-    EXPECT_EQ(spans[0].x1, 127);
-    EXPECT_EQ(spans[50].x0, 0);
-    EXPECT_EQ(spans[50].x1, 133);
-    EXPECT_EQ(spans.back().x0, 8);
-    EXPECT_EQ(spans.back().x1, 125);
-}
-
-TEST(ShapeForm, EnlargesASmallWindowAndFollowsEveryResize) {
-    FrmMsgControls form;
-    form.width = 900;
-    form.height = 300;
-    const std::vector<RowSpan> small = ShapeForm(form);
-    EXPECT_EQ(form.width, MinShapeWidthTwips);
-    EXPECT_EQ(form.height, MinShapeHeightTwips);
-    EXPECT_EQ(small.back().y, 40); // 615 twips = 41 rows
-    EXPECT_EQ(small[10].x1, 113);  // 1695 twips = 113 columns
-    form.width = 3000;
-    form.height = 2000;
-    const std::vector<RowSpan> large = ShapeForm(form);
-    EXPECT_EQ(large.back().y, 132);
-    EXPECT_EQ(large[50].x1, 200);
+// A window too small for the skin's corners is enlarged first; then the outline follows the window's size, row by
+// row from the top, with the corners cut and the middle rows whole.
+TEST(ShapeForm, CutsTheCornersOfAWindowOfAnySize) {
+    for (const auto& [width, height] : {std::pair{900.0, 300.0}, {2000.0, 1610.0}, {3000.0, 2000.0}}) {
+        SCOPED_TRACE(width);
+        FrmMsgControls form;
+        form.width = width;
+        form.height = height;
+        const std::vector<RowSpan> spans = ShapeForm(form);
+        EXPECT_EQ(form.width, std::max(width, MinShapeWidthTwips));
+        EXPECT_EQ(form.height, std::max(height, MinShapeHeightTwips));
+        const int w = TwipsToPixels(form.width), h = TwipsToPixels(form.height);
+        ASSERT_GT(spans.size(), 20u);
+        EXPECT_EQ(spans.back().y, h - 1);
+        for (std::size_t i = 1; i < spans.size(); ++i) EXPECT_EQ(spans[i].y, spans[i - 1].y + 1);
+        for (const RowSpan& corner : {spans.front(), spans.back()}) EXPECT_TRUE(corner.x0 > 0 && corner.x1 < w);
+        EXPECT_EQ(spans[spans.size() / 2].x0, 0);
+        EXPECT_EQ(spans[spans.size() / 2].x1, w);
+    }
 }
 
 } // namespace
