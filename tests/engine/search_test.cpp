@@ -3,7 +3,6 @@
 #include <atomic>
 #include <chrono>
 #include <random>
-#include <sstream>
 #include <thread>
 
 #include "engine/movegen.h"
@@ -188,13 +187,4 @@ TEST(Search, PonderWaitsForPonderHit) {
     searcher.PonderHit();
     searcher.Wait();
     EXPECT_EQ(done.load(), 1);
-}
-
-TEST(Search, BenchIsDeterministic) {
-    Searcher searcher(8, 2);
-    std::ostringstream first, second;
-    const uint64_t a = searcher.Bench(5, first);
-    const uint64_t b = searcher.Bench(5, second);
-    EXPECT_EQ(a, b);
-    EXPECT_GT(a, 0u);
 }

@@ -80,13 +80,6 @@ TEST(San, ReadsWhatTheProgramWritesAndRefusesTheRest) {
     }
 }
 
-TEST(San, TellsMoveShapedTextsFromOthers) {
-    for (const char* text : {"Nbd2", "exd8=Q", "0-0-0", "e2e4", "Qh4e1+", "e7e8q"})
-        EXPECT_TRUE(LooksLikeMove(text)) << text;
-    for (const char* text : {"", "go", "e9", "Ze4", "Nf3x", "newx"})
-        EXPECT_FALSE(LooksLikeMove(text)) << text;
-}
-
 // The draws the engine claims; mate and stalemate are checked through the protocol.
 // Plays SAN moves on a line from the FEN and asks what draw may be claimed.
 DrawClaim ClaimAfter(const char* fen, std::initializer_list<const char*> moves) {

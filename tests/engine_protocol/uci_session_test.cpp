@@ -102,15 +102,18 @@ TEST(UciSession, RefusesWhatItCannotRead) {
                          last.substr(9, 4)));
 }
 
+// The node count is the search's signature: the same on every run, and with helper threads set, which bench leaves out.
 TEST(UciSession, BenchNodeCountIsTheSameEveryRun) {
-    const auto nodes = [] {
-        const std::string out = Session({"bench 3"});
+    const auto nodes = [](std::initializer_list<const char*> lines) {
+        const std::string out = Session(lines);
         const size_t at = out.find("Nodes searched: ");
         EXPECT_NE(at, std::string::npos) << out;
         EXPECT_NE(out.find("Nodes/second: "), std::string::npos);
         return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
     };
-    EXPECT_EQ(nodes(), nodes());
+    const std::string first = nodes({"bench 3"});
+    EXPECT_EQ(nodes({"bench 3"}), first);
+    EXPECT_EQ(nodes({"setoption name Threads value 2", "bench 3"}), first);
 }
 
 }  // namespace
