@@ -29,13 +29,21 @@ TEST(NewGame, StartsAtLevel7ThenAsBlackTurnsTheBoardAndThinks) {
     EXPECT_TRUE(t.platform.MenuEnabled("Stop thinking"));
 }
 
-TEST(NewGame, WhileTheEngineThinksInterruptsAndResendsBeforeTheNextGo) {
+// A new game as Black in the middle of a search: the old search is interrupted and its move discarded, the
+// position resent before the next go, and the engine then thinks on White's first move.
+TEST(NewGame, WhileTheEngineThinksInterruptsResendsAndDiscardsTheOldSearchsMove) {
     RulesBoard t;
-    t.Menu("Move now");
+    t.Drag(E, 7, E, 5);
     const auto mark = t.Mark();
     t.Menu("New Game as Black");
     EXPECT_EQ(t.SentSince(mark), (Lines{"force", "setboard " + StandardStartFen, "white", "movenumber 0",
                                         "whitetime 10000", "blacktime 10000", "go"}));
+    t.EngineSays("move (1): e5 \n");
+    EXPECT_TRUE(t.board->Link().Flags().EngineThinking);
+    EXPECT_FALSE(t.platform.MenuEnabled("Move now"));
+    t.EngineSays("move (1): d4 \n");
+    EXPECT_EQ(t.Recorded(1), "d4");
+    EXPECT_FALSE(t.board->Link().Flags().EngineThinking);
 }
 
 TEST(UserMove, DragSendsClocksAndMoveRecordsWithoutAnimationAndHandsOverTheTurn) {
@@ -194,20 +202,6 @@ TEST(EngineMove, MoveNowButtonWhileTheEngineThinksSendsNothing) {
     EXPECT_EQ(t.SentSince(mark), Lines{});
     t.EngineSays("move (1): e5 \n");
     EXPECT_FALSE(t.board->Link().Flags().EngineThinking) << "the user's turn, no search running";
-}
-
-// A new game as Black in the middle of a search: the old search's move is
-// discarded, but the engine still thinks on White's first move.
-TEST(EngineMove, DiscardedMoveOfTheOldSearchLeavesTheNewSearchRunning) {
-    RulesBoard t;
-    t.Drag(E, 7, E, 5);
-    t.Menu("New Game as Black");
-    t.EngineSays("move (1): e5 \n");
-    EXPECT_TRUE(t.board->Link().Flags().EngineThinking);
-    EXPECT_FALSE(t.platform.MenuEnabled("Move now"));
-    t.EngineSays("move (1): d4 \n");
-    EXPECT_EQ(t.Recorded(1), "d4");
-    EXPECT_FALSE(t.board->Link().Flags().EngineThinking);
 }
 
 // The menu's checks and the stored level are the level tests' and the program loop's; here, what goes out.
