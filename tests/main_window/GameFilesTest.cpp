@@ -335,15 +335,10 @@ TEST(GameFileStorageTest, AFailedOrRefusedWriteKeepsTheOldFile) {
     EXPECT_EQ(ReadGameFile(path), "an earlier save\r\n");
 }
 
-TEST(GameFileStorageTest, UnwritableAndUnreadableNamesFail) {
+// Empty names and folders as targets are the game files' refusals; these are the reader's own.
+TEST(GameFileStorageTest, FoldersAndOversizedFilesAreNotRead) {
     TempFolder folder;
     fs::create_directory(folder.File("sub"));
-    EXPECT_FALSE(WriteGameFile("", "x"));
-    EXPECT_FALSE(WriteGameFile(folder.File("sub"), "x"));
-    EXPECT_TRUE(fs::is_directory(folder.File("sub")));
-    EXPECT_EQ(folder.Names(), std::vector<std::string>{"sub"});
-
-    EXPECT_FALSE(ReadGameFile("").has_value());
     EXPECT_FALSE(ReadGameFile(folder.File("sub")).has_value());
     const std::string big = folder.File("big.txt");
     ASSERT_TRUE(WriteGameFile(big, ""));
