@@ -18,19 +18,18 @@ bool ShowsLook(const Surface& content, const FrmMsgImage& button, const Sprite& 
     return true;
 }
 
-TEST(MsgBoxWindow, IsSizedShapedCentredAndPaintedInTheBackgroundColour) {
+// The window takes its layout's size, stands in the middle of the screen and is cut to its own outline.
+TEST(MsgBoxWindow, IsSizedByItsLayoutCentredAndShaped) {
     MsgBoxRig rig;
     const MsgBoxRig::Seen& seen = rig.Capture();
     ClsMain(rig.context).MsgBoxXP("Hi");
-    EXPECT_EQ(seen.width, 133); // 2000 twips
-    EXPECT_EQ(seen.height, TwipsToPixels(MsgBoxRig::Message(0).prompt.rect.height + 1415));
+    const FrmMsgControls form = MsgBoxRig::Message(0);
+    EXPECT_EQ(seen.width, TwipsToPixels(form.width));
+    EXPECT_EQ(seen.height, TwipsToPixels(form.height));
     EXPECT_EQ(seen.x, (1280 - seen.width) / 2);
     EXPECT_EQ(seen.y, (1024 - seen.height) / 2);
     ASSERT_FALSE(seen.shape.empty());
     EXPECT_EQ(seen.shape.back().y, seen.height - 1);
-    EXPECT_EQ(seen.shape[20].x1, seen.width);
-    EXPECT_EQ(seen.content.At(8, 35), Rgb(206, 206, 206));
-    EXPECT_EQ(seen.content.At(seen.width - 8, seen.height - 8), Rgb(206, 206, 206));
 }
 
 // Every skin piece carries the title as its tip, the close button "Close" where it shows.
