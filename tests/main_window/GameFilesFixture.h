@@ -16,6 +16,16 @@
 
 namespace varnix {
 
+// Remembers which kind of chooser was asked for.
+class ModeRecordingPlatform : public HeadlessPlatform {
+public:
+    std::string ChooseFile(FileDialogMode mode, const std::string& title) override {
+        modes.push_back(mode);
+        return HeadlessPlatform::ChooseFile(mode, title);
+    }
+    std::vector<FileDialogMode> modes;
+};
+
 class GameFilesFixture : public GameFileHost, public GameRecordEvents {
 public:
     static constexpr const char* Today = "2026.12.06";
@@ -76,7 +86,7 @@ public:
 
     RecordCalls calls = testing::EngineCalls();
     GameRecord record{calls, *this};
-    HeadlessPlatform platform;
+    ModeRecordingPlatform platform;
     GameFiles files{*this, platform, record, calls, [] { return std::string(Today); }};
     bool white = true;
     int flips = 0;

@@ -130,6 +130,7 @@ TEST(GameFilesTest, CancelledDialogsAndUnwritablePlacesShowErrorAndChangeNothing
     EXPECT_EQ(game.newGames, 1);
     EXPECT_EQ(game.platform.FileDialogTitles(),
               (Rows{"Enter a file name of your game to save.", "Enter a file name of your game to load."}));
+    EXPECT_EQ(game.platform.modes, (std::vector<FileDialogMode>{FileDialogMode::Save, FileDialogMode::Open}));
 
     TempFolder folder;
     game.Save(folder.File("missing/g.txt"));
@@ -344,29 +345,6 @@ TEST(GameFileStorageTest, FoldersAndOversizedFilesAreNotRead) {
     ASSERT_TRUE(WriteGameFile(big, ""));
     fs::resize_file(big, MaxGameFileBytes + 1);
     EXPECT_FALSE(ReadGameFile(big).has_value());
-}
-
-// Remembers which kind of chooser was asked for.
-class ModeRecordingPlatform : public HeadlessPlatform {
-public:
-    std::string ChooseFile(FileDialogMode mode, const std::string& title) override {
-        modes.push_back(mode);
-        return HeadlessPlatform::ChooseFile(mode, title);
-    }
-    std::vector<FileDialogMode> modes;
-};
-
-TEST(FileDialogTest, ModeZeroOpensOneSavesOthersShowNothing) {
-    ModeRecordingPlatform platform;
-    platform.QueueFileAnswer("/tmp/a.txt");
-    platform.QueueFileAnswer("/tmp/b.txt");
-    EXPECT_EQ(ShowFileDialog(platform, 2, "t"), "");
-    EXPECT_EQ(ShowFileDialog(platform, -1, "t"), "");
-    EXPECT_TRUE(platform.modes.empty());
-    EXPECT_EQ(ShowFileDialog(platform, OpenFileDialog, "Open it"), "/tmp/a.txt");
-    EXPECT_EQ(ShowFileDialog(platform, SaveFileDialog, "Save it"), "/tmp/b.txt");
-    EXPECT_EQ(platform.modes, (std::vector<FileDialogMode>{FileDialogMode::Open, FileDialogMode::Save}));
-    EXPECT_EQ(platform.FileDialogTitles(), (std::vector<std::string>{"Open it", "Save it"}));
 }
 
 TEST(FileDialogTest, TrimsSpacesAndStopsAtNul) {
