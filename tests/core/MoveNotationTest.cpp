@@ -121,7 +121,6 @@ TEST(LongTextToMove, ReadsByCharacterPosition) {
     for (const auto& c : cases) EXPECT_TRUE(SameMoveBytes(LongTextToMove(p, c.text), c.expected)) << c.name;
 }
 
-
 // Pawn moves, piece moves by the length of their text, castling (not checked) and results (passed unchanged), and
 // the failures, which are flagged and keep the rewritten text.
 TEST(ReadMoveText, ReadsWhatPeopleWriteAndFlagsWhatItCannot) {
