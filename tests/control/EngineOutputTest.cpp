@@ -69,17 +69,16 @@ TEST_F(Interpreter, StalemateAndMateShowTheirMessagesInOrderAndOnlyMateEndsTheTh
     EXPECT_EQ(actions.log, (std::vector<std::string>{"end", "Stalemate!", "end", "Checkmate!", "end", "Checkmate!"}));
 }
 
-TEST_F(Interpreter, TheMoveComesOnlyInTheTextAfterTheBelTextAndNeverAfterTheEnd) {
+TEST_F(Interpreter, TheMoveComesOnlyInTheTextRightAfterTheBelTextAndNeverAfterTheEnd) {
+    output.Interpret("move (1): e5 \n");
+    output.Interpret("\a");
+    output.Interpret("info depth 3");
     output.Interpret("move (1): e5 \n");
     EXPECT_TRUE(actions.log.empty());
     output.Interpret("\a");
-    EXPECT_TRUE(output.MoveLineDue());
-    output.Interpret("info depth 3");
-    EXPECT_FALSE(output.MoveLineDue());
-    output.Interpret("\a");
+    output.Interpret("move (1): e5 \n");
     output.Interpret("move (1): e5 \n");
     EXPECT_EQ(actions.log, (std::vector<std::string>{"move e5"}));
-    EXPECT_FALSE(output.MoveLineDue());
     // After the end of the game no move is played.
     actions.ended = true;
     output.Interpret("\a");
