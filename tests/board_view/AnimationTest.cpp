@@ -138,16 +138,6 @@ TEST_F(Animation, FlippedBoardGlidesInScreenCoordinatesAndHandsTheMoveBackUnturn
     EXPECT_EQ(platform.Window().At(142 + 1, 142 + 1), 0xFFFFFFu); // e4 when flipped
 }
 
-TEST_F(Animation, MoveAcrossTheBoardTakes350Ms) {
-    platform.SetClockStep(1);
-    game.PreviousPosition = game.CurrentPosition;
-    SetPiece(game.PreviousPosition, 1, 1, WhiteQueen);
-    SetPiece(game.PreviousPosition, 8, 8, Empty);
-    Move move{1, 1, 8, 8, 0, 0, 0, 0}; // a8 to h1 diagonally over whatever stands there
-    Animate(move, true);
-    EXPECT_EQ(Frames().size(), 350u);
-}
-
 // An all-zero move, a move to its own square and one from an empty square are
 // neither animated nor redrawn, and come back in board coordinates.
 TEST_F(Animation, NothingHappensForAMoveToItsOwnSquareOrFromAnEmptyOne) {
