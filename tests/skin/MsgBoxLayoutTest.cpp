@@ -18,26 +18,51 @@ bool Inside(const TwipRect& inner, const TwipRect& outer) {
            inner.top + inner.height <= outer.top + outer.height;
 }
 
-// The OK box the program shows: its button below the prompt, in the middle of the box, its caption on it; the box
-// as wide as the prompt needs, and the skin's edges where the box's are.
-TEST(MsgBoxLayout, OkBoxFitsThePromptWithItsButtonBelowIt) {
+// The buttons stand in one row below the prompt and inside the box, with equal gaps between them
+// and the box's edges, and every caption lies on its button.
+void ExpectButtonRow(const FrmMsgControls& form, const std::vector<std::pair<const FrmMsgImage*, const FrmMsgLabel*>>& row) {
+    const TwipRect box{0, 0, form.width, form.height};
+    std::vector<double> gaps;
+    double right = 0;
+    for (const auto& [button, caption] : row) {
+        EXPECT_TRUE(button->visible && caption->visible) << caption->text;
+        EXPECT_DOUBLE_EQ(button->rect.top, row.front().first->rect.top);
+        EXPECT_GE(button->rect.top, form.prompt.rect.top + form.prompt.rect.height) << caption->text;
+        EXPECT_TRUE(Inside(button->rect, box)) << caption->text;
+        EXPECT_TRUE(Inside(caption->rect, button->rect)) << caption->text;
+        gaps.push_back(button->rect.left - right);
+        right = button->rect.left + button->rect.width;
+    }
+    gaps.push_back(form.width - right);
+    for (double gap : gaps) EXPECT_DOUBLE_EQ(gap, gaps.front());
+}
+
+TEST(MsgBoxLayout, EachButtonSetGetsItsButtonsInOneEvenRowAndTheBoxFitsThePrompt) {
     for (const std::string& prompt : {std::string("  Hi"), std::string(50, 'x') + "\r" + std::string(20, 'y')}) {
         SCOPED_TRACE(prompt.substr(0, 10));
-        FrmMsgControls form;
-        form.prompt.text = prompt;
-        EXPECT_EQ(LayoutMessageBox(form, 0, WideScreen, Measure), MsgTypeOk);
-        const TwipRect box{0, 0, form.width, form.height};
-        EXPECT_TRUE(form.ok.visible && form.okLabel.visible);
-        EXPECT_FALSE(form.no.visible || form.cancel.visible || form.closeButton.visible);
-        EXPECT_GE(form.ok.rect.top, form.prompt.rect.top + form.prompt.rect.height);
-        EXPECT_TRUE(Inside(form.ok.rect, box));
-        EXPECT_TRUE(Inside(form.okLabel.rect, form.ok.rect));
-        EXPECT_DOUBLE_EQ(form.ok.rect.left, form.width - form.ok.rect.left - form.ok.rect.width);
-        EXPECT_GE(form.width, 2000);
-        EXPECT_GE(form.width, form.prompt.rect.left + form.prompt.rect.width);
-        EXPECT_DOUBLE_EQ(form.titleRight.rect.left + form.titleRight.rect.width, form.width);
-        EXPECT_DOUBLE_EQ(form.bottomRight.rect.top + form.bottomRight.rect.height, form.height);
-        EXPECT_DOUBLE_EQ(form.bLeft.rect.top + form.bLeft.rect.height, form.height);
+        FrmMsgControls ok, yesNo, yesNoCancel;
+        ok.prompt.text = yesNo.prompt.text = yesNoCancel.prompt.text = prompt;
+        EXPECT_EQ(LayoutMessageBox(ok, 0, WideScreen, Measure), MsgTypeOk);
+        EXPECT_EQ(LayoutMessageBox(yesNo, 1, WideScreen, Measure), MsgTypeYesNo);
+        EXPECT_EQ(LayoutMessageBox(yesNoCancel, 2, WideScreen, Measure), MsgTypeYesNoCancel);
+        ExpectButtonRow(ok, {{&ok.ok, &ok.okLabel}});
+        ExpectButtonRow(yesNo, {{&yesNo.ok, &yesNo.okLabel}, {&yesNo.no, &yesNo.noLabel}});
+        ExpectButtonRow(yesNoCancel, {{&yesNoCancel.ok, &yesNoCancel.okLabel},
+                                      {&yesNoCancel.no, &yesNoCancel.noLabel},
+                                      {&yesNoCancel.cancel, &yesNoCancel.cancelLabel}});
+        EXPECT_EQ(yesNo.okLabel.text, "Yes");
+        EXPECT_FALSE(ok.no.visible || ok.cancel.visible || yesNo.cancel.visible);
+        // Only the box with a Cancel answer can be closed by its button.
+        EXPECT_FALSE(ok.closeButton.visible || yesNo.closeButton.visible);
+        EXPECT_TRUE(yesNoCancel.closeButton.visible);
+        for (const FrmMsgControls* form : {&ok, &yesNo, &yesNoCancel}) {
+            EXPECT_GE(form->width, 2000);
+            EXPECT_GE(form->width, form->prompt.rect.left + form->prompt.rect.width);
+            // The skin follows the box: the title bar spans it and the bottom corner sits in its corner.
+            EXPECT_DOUBLE_EQ(form->titleRight.rect.left + form->titleRight.rect.width, form->width);
+            EXPECT_DOUBLE_EQ(form->bottomRight.rect.top + form->bottomRight.rect.height, form->height);
+            EXPECT_DOUBLE_EQ(form->bLeft.rect.top + form->bLeft.rect.height, form->height);
+        }
     }
 }
 
@@ -45,8 +70,8 @@ TEST(MsgBoxLayout, PromptsAreBrokenWithinTheLimit) {
     const std::string words = std::string(30, 'a') + " " + std::string(30, 'b');
     FrmMsgControls wide, narrow;
     wide.prompt.text = narrow.prompt.text = words;
-    LayoutMessageBox(wide, 0, WideScreen, Measure);
-    LayoutMessageBox(narrow, 0, 200, Measure);
+    LayoutMessageBox(wide, 2, WideScreen, Measure);
+    LayoutMessageBox(narrow, 2, 200, Measure);
     EXPECT_EQ(wide.prompt.text, words);
     EXPECT_EQ(narrow.prompt.text, std::string(30, 'a') + "\r" + std::string(30, 'b'));
     EXPECT_DOUBLE_EQ(narrow.prompt.rect.height, 2 * 195);

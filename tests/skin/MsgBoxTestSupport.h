@@ -31,6 +31,13 @@ struct MsgBoxRig {
         LayoutMessageBox(form, buttons, 1280 * 3 / 4, SharedSkin()->text);
         return form;
     }
+    static FrmMsgControls Input(const std::string& prompt = "Hi") {
+        FrmMsgControls form;
+        form.prompt.text = "  " + prompt;
+        LayoutInputBox(form, 1280 / 2, SharedSkin()->text);
+        return form;
+    }
+
     static InputEvent Mouse(InputEvent::Kind kind, int x, int y, int buttons = int(MouseButton::Left)) {
         InputEvent e;
         e.kind = kind;
@@ -59,6 +66,10 @@ struct MsgBoxRig {
         Press(image);
         Release(image);
     }
+    void Type(const std::string& text) {
+        for (char c : text) platform.QueueEvent(Key(c));
+    }
+
     // What the open box showed when it first ran out of events.
     struct Seen {
         int x = 0, y = 0, width = 0, height = 0;

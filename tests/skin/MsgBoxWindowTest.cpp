@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace varnix {
 namespace {
 
@@ -16,39 +18,44 @@ bool ShowsLook(const Surface& content, const FrmMsgImage& button, const Sprite& 
     return true;
 }
 
-// The window takes its layout's size, stands in the middle of the screen and is cut to its own outline.
-TEST(MsgBoxWindow, IsSizedByItsLayoutCentredAndShaped) {
+TEST(MsgBoxWindow, IsSizedShapedCentredAndPaintedInTheBackgroundColour) {
     MsgBoxRig rig;
     const MsgBoxRig::Seen& seen = rig.Capture();
     ClsMain(rig.context).MsgBoxXP("Hi");
-    const FrmMsgControls form = MsgBoxRig::Message(0);
-    EXPECT_EQ(seen.width, TwipsToPixels(form.width));
-    EXPECT_EQ(seen.height, TwipsToPixels(form.height));
+    EXPECT_EQ(seen.width, 133); // 2000 twips
+    EXPECT_EQ(seen.height, TwipsToPixels(MsgBoxRig::Message(0).prompt.rect.height + 1415));
     EXPECT_EQ(seen.x, (1280 - seen.width) / 2);
     EXPECT_EQ(seen.y, (1024 - seen.height) / 2);
     ASSERT_FALSE(seen.shape.empty());
     EXPECT_EQ(seen.shape.back().y, seen.height - 1);
+    EXPECT_EQ(seen.shape[20].x1, seen.width);
+    EXPECT_EQ(seen.content.At(8, 35), Rgb(206, 206, 206));
+    EXPECT_EQ(seen.content.At(seen.width - 8, seen.height - 8), Rgb(206, 206, 206));
 }
 
-// Every skin piece of the program's box carries its title as its tip.
-TEST(MsgBoxWindow, TitleAndTipsNameTheProgram) {
-    MsgBoxRig rig;
-    const MsgBoxRig::Seen& seen = rig.Capture();
-    ClsMain(rig.context).MsgBoxXP("Hi", "Varnix Chess", 0, 2);
-    EXPECT_EQ(seen.title, "Varnix Chess");
-    ASSERT_EQ(seen.tips.size(), 3u);
-    for (const TooltipArea& tip : seen.tips) EXPECT_EQ(tip.text, "Varnix Chess");
+// Every skin piece carries the title as its tip, the close button "Close" where it shows.
+TEST(MsgBoxWindow, TitleAndTipsNameTheBoxOrTheProgram) {
+    for (const auto& [title, shown, buttons] : {std::tuple{"", "Varnix Chess", 1}, std::tuple{"Game over", "Game over", 2}}) {
+        MsgBoxRig rig;
+        const MsgBoxRig::Seen& seen = rig.Capture();
+        ClsMain(rig.context).MsgBoxXP("Hi", title, buttons);
+        EXPECT_EQ(seen.title, shown);
+        ASSERT_EQ(seen.tips.size(), buttons == 2 ? 4u : 3u);
+        for (std::size_t i = 0; i < seen.tips.size(); ++i)
+            EXPECT_EQ(seen.tips[i].text, buttons == 2 && i == 0 ? "Close" : shown) << i;
+    }
 }
 
-TEST(MsgBoxWindow, ButtonLightsUpUnderTheMouseAndLooksPressedWhileHeld) {
+TEST(MsgBoxWindow, ButtonsLightUpUnderTheMouseAndLookPressedWhileHeld) {
     MsgBoxRig rig;
-    const FrmMsgControls form = MsgBoxRig::Message(0);
+    const FrmMsgControls form = MsgBoxRig::Message(2);
     const Sprite& normal = Pictures().Button(ButtonLook::Normal);
     const Sprite& over = Pictures().Button(ButtonLook::Over);
     const Sprite& pressed = Pictures().Button(ButtonLook::Pressed);
     rig.Script({
         [&](HeadlessModalWindow& w) {
             EXPECT_TRUE(ShowsLook(w.Content(), form.ok, normal));
+            EXPECT_TRUE(ShowsLook(w.Content(), form.cancel, normal));
             rig.MoveOver(form.ok);
         },
         [&](HeadlessModalWindow& w) {
@@ -57,22 +64,22 @@ TEST(MsgBoxWindow, ButtonLightsUpUnderTheMouseAndLooksPressedWhileHeld) {
         },
         [&](HeadlessModalWindow& w) {
             EXPECT_TRUE(ShowsLook(w.Content(), form.ok, normal)) << "moving off puts it back";
-            rig.Press(form.ok);
+            rig.Press(form.cancel);
         },
         [&](HeadlessModalWindow& w) {
-            EXPECT_TRUE(ShowsLook(w.Content(), form.ok, pressed));
+            EXPECT_TRUE(ShowsLook(w.Content(), form.cancel, pressed));
             rig.MoveOver(form.title, int(MouseButton::Left));
         },
         [&](HeadlessModalWindow& w) {
-            EXPECT_TRUE(ShowsLook(w.Content(), form.ok, pressed)) << "held: stays pressed off the button";
+            EXPECT_TRUE(ShowsLook(w.Content(), form.cancel, pressed)) << "held: stays pressed off the button";
             rig.Release(form.titleRight);
         },
         [&](HeadlessModalWindow& w) {
-            EXPECT_TRUE(ShowsLook(w.Content(), form.ok, normal));
+            EXPECT_TRUE(ShowsLook(w.Content(), form.cancel, normal));
             EXPECT_TRUE(w.IsOpen());
         },
     });
-    EXPECT_EQ(ClsMain(rig.context).MsgBoxXP("Hi"), MsgBoxNone);
+    EXPECT_EQ(ClsMain(rig.context).MsgBoxXP("Hi", "", 2), MsgBoxNone);
 }
 
 TEST(MsgBoxWindow, DraggingTheTitleFollowsThePointerOnEverySecondEvent) {
@@ -115,14 +122,13 @@ TEST(MsgBoxWindow, DraggingTheTitleFollowsThePointerOnEverySecondEvent) {
     EXPECT_EQ(positions, expected);
 }
 
-// Each box starts from the design state: nothing of the box before it, its prompt or its pressed button, shows.
+// Each box starts from the design state: nothing of a three-button box shows in the OK box after it.
 TEST(MsgBoxWindow, ABoxAfterAnotherLooksLikeAFreshOne) {
     MsgBoxRig fresh, rig;
     const Surface& alone = fresh.Capture().content;
     ClsMain(fresh.context).MsgBoxXP("Hi");
-    const std::string first = "The chess engine could not be started: the engine library was not found.";
-    rig.Click(MsgBoxRig::Message(0, first).ok);
-    EXPECT_EQ(ClsMain(rig.context).MsgBoxXP(first), MsgBoxOk);
+    rig.platform.QueueEvent(MsgBoxRig::Key('c'));
+    EXPECT_EQ(ClsMain(rig.context).MsgBoxXP("Save the game first?", "Game over", 2), MsgBoxCancel);
     const Surface& after = rig.Capture().content;
     ClsMain(rig.context).MsgBoxXP("Hi");
     ASSERT_GT(after.Width(), 0);
@@ -151,7 +157,6 @@ TEST(MsgBoxWindow, BoxOpenedWhileEventsAreProcessedWorks) {
 
 using Answer = std::function<void(MsgBoxRig&, const FrmMsgControls&)>;
 
-// The program shows only OK boxes: these close them, and these leave them open.
 TEST(MsgBoxResults, EachButtonKeyAndCloseGivesItsAnswer) {
     const auto key = [](int k) { return Answer([k](MsgBoxRig& rig, const FrmMsgControls&) { rig.platform.QueueEvent(MsgBoxRig::Key(k)); }); };
     const auto click = [](FrmMsgImage FrmMsgControls::*button) {
@@ -164,57 +169,100 @@ TEST(MsgBoxResults, EachButtonKeyAndCloseGivesItsAnswer) {
     };
     const struct {
         const char* name;
+        int buttons;
         Answer answer;
         int result;
-        bool staysOpen = false;
     } cases[] = {
-        {"OK button", click(&FrmMsgControls::ok), MsgBoxOk},
-        {"N", key('N'), MsgBoxNo},
-        {"Enter does nothing", key(ModalKey::Enter), MsgBoxNone, true},
-        {"hidden close button", click(&FrmMsgControls::closeButton), MsgBoxNone, true},
-        {"window closed", windowClose, MsgBoxNone},
+        {"OK button", 0, click(&FrmMsgControls::ok), MsgBoxOk},
+        {"N in an OK box", 0, key('N'), MsgBoxNo},
+        {"Enter does nothing", 0, key(ModalKey::Enter), MsgBoxNone},
+        {"hidden close button", 0, click(&FrmMsgControls::closeButton), MsgBoxNone},
+        {"window closed, OK box", 0, windowClose, MsgBoxNone},
+        {"s in a Yes/No box", 1, key('s'), MsgBoxOk},
+        {"window closed, Yes/No box", 1, windowClose, MsgBoxNo},
+        {"Cancel", 2, click(&FrmMsgControls::cancel), MsgBoxCancel},
+        {"close button", 2, click(&FrmMsgControls::closeButton), MsgBoxCancel},
+        {"c in a Yes/No/Cancel box", 2, key('c'), MsgBoxCancel},
+        {"design layout, N", 9, key('N'), MsgBoxNo},
     };
     for (const auto& c : cases) {
         MsgBoxRig rig;
-        c.answer(rig, MsgBoxRig::Message(0));
-        EXPECT_EQ(ClsMain(rig.context).MsgBoxXP("Hi", "Varnix Chess", 0, 2), c.result) << c.name;
+        c.answer(rig, MsgBoxRig::Message(c.buttons));
+        EXPECT_EQ(ClsMain(rig.context).MsgBoxXP("Hi", "", c.buttons, 2), c.result) << c.name;
         EXPECT_EQ(rig.platform.ModalWindowsShown(), 1) << c.name;
-        EXPECT_EQ(rig.platform.ModalWindowsAbandoned(), c.staysOpen ? 1 : 0) << c.name;
         EXPECT_EQ(rig.platform.Beeps(), 1) << c.name;
     }
 }
 
 TEST(MsgBoxResults, AClickNeedsPressAndReleaseOnTheSameButton) {
-    const FrmMsgControls form = MsgBoxRig::Message(0);
+    const FrmMsgControls form = MsgBoxRig::Message(2);
     const struct {
         const char* name;
         std::function<void(MsgBoxRig&)> answer;
         int result;
     } cases[] = {
         {"released off the button", [&](MsgBoxRig& rig) { rig.Press(form.ok); rig.Release(form.titleRight); }, MsgBoxNone},
-        {"pressed off, released on", [&](MsgBoxRig& rig) { rig.Press(form.title); rig.Release(form.ok); }, MsgBoxNone},
+        {"pressed off, released on", [&](MsgBoxRig& rig) { rig.Press(form.title); rig.Release(form.cancel); }, MsgBoxNone},
         {"right button", [&](MsgBoxRig& rig) {
              const PixelRect r = MsgBoxRig::At(form.ok);
              rig.platform.QueueEvent(MsgBoxRig::Mouse(InputEvent::Kind::MouseDown, r.x + 5, r.y + 5, int(MouseButton::Right)));
              rig.platform.QueueEvent(MsgBoxRig::Mouse(InputEvent::Kind::MouseUp, r.x + 5, r.y + 5, int(MouseButton::Right)));
          }, MsgBoxNone},
         {"on the caption", [&](MsgBoxRig& rig) {
-             const PixelRect r = ToPixels(form.okLabel.rect);
+             const PixelRect r = ToPixels(form.cancelLabel.rect);
              rig.platform.QueueEvent(MsgBoxRig::Mouse(InputEvent::Kind::MouseDown, r.x + 1, r.y + 1));
              rig.platform.QueueEvent(MsgBoxRig::Mouse(InputEvent::Kind::MouseUp, r.x + 1, r.y + 1));
-         }, MsgBoxOk},
+         }, MsgBoxCancel},
         {"after moving off and back", [&](MsgBoxRig& rig) {
-             rig.Press(form.ok);
+             rig.Press(form.no);
              rig.MoveOver(form.titleRight, int(MouseButton::Left));
-             rig.MoveOver(form.ok, int(MouseButton::Left));
-             rig.Release(form.ok);
-         }, MsgBoxOk},
+             rig.MoveOver(form.no, int(MouseButton::Left));
+             rig.Release(form.no);
+         }, MsgBoxNo},
     };
     for (const auto& c : cases) {
         MsgBoxRig rig;
         c.answer(rig);
-        EXPECT_EQ(ClsMain(rig.context).MsgBoxXP("Hi"), c.result) << c.name;
+        EXPECT_EQ(ClsMain(rig.context).MsgBoxXP("Hi", "", 2), c.result) << c.name;
     }
+}
+
+TEST(MsgBoxResults, InputBoxReturnsTheTextOrNothing) {
+    const FrmMsgControls form = MsgBoxRig::Input();
+    const struct {
+        const char* name;
+        std::function<void(MsgBoxRig&)> answer;
+        std::string result;
+    } cases[] = {
+        {"Enter", [](MsgBoxRig& rig) { rig.Type("e4"); rig.platform.QueueEvent(MsgBoxRig::Key(ModalKey::Enter)); }, "e4"},
+        {"Escape", [](MsgBoxRig& rig) { rig.Type("e4"); rig.platform.QueueEvent(MsgBoxRig::Key(ModalKey::Escape)); }, ""},
+        {"close button", [&](MsgBoxRig& rig) { rig.Type("Nf3"); rig.Click(form.closeButton); }, ""},
+        {"letter keys are text, edited", [](MsgBoxRig& rig) {
+             rig.Type("nocs5");
+             rig.platform.QueueEvent(MsgBoxRig::Key(ModalKey::Backspace));
+             rig.Type("4");
+             rig.platform.QueueEvent(MsgBoxRig::Key(ModalKey::Enter));
+         }, "nocs4"},
+    };
+    for (const auto& c : cases) {
+        MsgBoxRig rig;
+        c.answer(rig);
+        EXPECT_EQ(ClsMain(rig.context).InputBoxXP("Hi"), c.result) << c.name;
+        EXPECT_EQ(rig.platform.Beeps(), 0) << c.name;
+    }
+}
+
+// A box closed without any button once answered with the previous box's answer.
+TEST(MsgBoxResults, BoxClosedWithoutAButtonDoesNotRepeatTheLastAnswer) {
+    MsgBoxRig rig;
+    rig.platform.QueueEvent(MsgBoxRig::Key('s'));
+    EXPECT_EQ(ClsMain(rig.context).MsgBoxXP("Sure?", "", 1), MsgBoxOk);
+    EXPECT_EQ(ClsMain(rig.context).MsgBoxXP("Sure?", "", 1), MsgBoxNone);
+    rig.Type("abc");
+    rig.platform.QueueEvent(MsgBoxRig::Key(ModalKey::Enter));
+    EXPECT_EQ(ClsMain(rig.context).InputBoxXP("Name?"), "abc");
+    EXPECT_EQ(ClsMain(rig.context).InputBoxXP("Name?"), "");
+    EXPECT_EQ(rig.platform.ModalWindowsAbandoned(), 2);
 }
 
 } // namespace

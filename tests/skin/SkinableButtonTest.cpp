@@ -27,40 +27,88 @@ ctrl_SkinableButton Button(double widthTwips) {
     return button;
 }
 
-// The strip column each pixel column of a button in this look copies: the 15-pixel left end, 15-pixel middle
-// tiles, and the right end from rightEndAt on.
-std::vector<int> Columns(int width, int rightEndAt, const ctrl_SkinableButton::Look& look) {
+InputEvent Mouse(InputEvent::Kind kind, MouseButton which, int x = 5, int y = 5) {
+    InputEvent e;
+    e.kind = kind;
+    e.button = int(which);
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+void Press(ctrl_SkinableButton& button) { button.HandleMouse(Mouse(InputEvent::Kind::MouseDown, MouseButton::Left)); }
+void Release(ctrl_SkinableButton& button) { button.HandleMouse(Mouse(InputEvent::Kind::MouseUp, MouseButton::Left)); }
+
+struct TilingCase {
+    const char* name;
+    double widthTwips;
+    int width;
+    // Expected strip column for every pixel column of the button.
+    std::vector<int> columns;
+};
+
+// The normal look: left end at strip column 0, middle tile at 15, right end at 55.
+std::vector<int> Columns(int width, int rightEndAt) {
     std::vector<int> columns(static_cast<std::size_t>(width));
     for (int x = 0; x < width; ++x)
-        columns[std::size_t(x)] = x >= rightEndAt ? look.rightX + x - rightEndAt
-                                  : x < 15        ? look.leftX + x
-                                                  : look.middleX + (x - 15) % 15;
+        columns[std::size_t(x)] = x >= rightEndAt ? 55 + x - rightEndAt : x < 15 ? x : 15 + (x - 15) % 15;
     return columns;
 }
 
-// The program shows the normal and the pressed look of its buttons; the pieces must come from the right columns
-// at any width, without reading or writing past either picture.
-TEST(SkinableButtonTest, CopiesEndsAndTilesInEitherLook) {
-    const struct {
-        double widthTwips;
-        int width, rightEndAt;
-    } cases[] = {
-        {1215, 81, 65}, // 5 tiles from x = 15 to 75, the last clipped; the right end at 65 covers them
-        {150, 10, -6},  // below 31 px the right end lies over the left end, here even past the button's left edge
-        {337.5, 22, 6}, // 22.5 px: the right end's x of 6.5 rounds to the even 6
+class SkinableButtonTilingTest : public testing::TestWithParam<TilingCase> {};
+
+TEST_P(SkinableButtonTilingTest, CopiesEndsAndTiles) {
+    const TilingCase& c = GetParam();
+    const ctrl_SkinableButton button = Button(c.widthTwips);
+    ASSERT_EQ(button.Picture().Width(), c.width);
+    ASSERT_EQ(button.Picture().Height(), 24);
+    for (int x = 0; x < c.width; ++x) EXPECT_EQ(SourceColumn(button.Picture(), x), c.columns[std::size_t(x)]) << "x " << x;
+    EXPECT_EQ(button.Picture().At(0, 17) & 0xFF, 17u) << "rows are copied one to one";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Skin, SkinableButtonTilingTest,
+    testing::Values(
+        // 5 tiles from x = 15 to 75, the last clipped; the right end at 65 covers them.
+        TilingCase{"Width81", 1215, 81, Columns(81, 65)},
+        // Below 31 px the right end lies over the left end, here even past the button's left edge.
+        TilingCase{"NarrowerThanAnEnd", 150, 10, Columns(10, -6)},
+        // 22.5 px: the right end's x of 6.5 rounds to the even 6.
+        TilingCase{"HalfPixelRoundsToEven", 337.5, 22, Columns(22, 6)}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The program's buttons take their clicks from the window; this guards the control's own mouse handling.
+TEST(SkinableButtonTest, OnlyALeftPressAndItsReleaseAnywhereClickOnceAndNeverFromInsideClick) {
+    ctrl_SkinableButton button = Button(1215);
+    int clicks = 0;
+    button.Click = [&] { ++clicks; };
+    Release(button);
+    button.HandleMouse(Mouse(InputEvent::Kind::MouseDown, MouseButton::Right));
+    EXPECT_EQ(SourceColumn(button.Picture(), 0), 0);
+    button.HandleMouse(Mouse(InputEvent::Kind::MouseUp, MouseButton::Right));
+    Press(button);
+    EXPECT_EQ(SourceColumn(button.Picture(), 0), 144);
+    EXPECT_EQ(SourceColumn(button.Picture(), 65), 202);
+    EXPECT_EQ(clicks, 0);
+    button.HandleMouse(Mouse(InputEvent::Kind::MouseUp, MouseButton::Left, -300, 900));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(SourceColumn(button.Picture(), 0), 0);
+    Release(button);
+    EXPECT_EQ(clicks, 1);
+
+    button.Click = [&] {
+        ++clicks;
+        Press(button);
+        Release(button);
     };
-    for (const auto& c : cases) {
-        ctrl_SkinableButton button = Button(c.widthTwips);
-        ASSERT_EQ(button.Picture().Width(), c.width);
-        ASSERT_EQ(button.Picture().Height(), 24);
-        EXPECT_EQ(button.Picture().At(0, 17) & 0xFF, 17u) << "rows are copied one to one";
-        for (const auto& look : {ctrl_SkinableButton::NormalLook, ctrl_SkinableButton::PressedLook}) {
-            button.DrawButton(look);
-            const std::vector<int> columns = Columns(c.width, c.rightEndAt, look);
-            for (int x = 0; x < c.width; ++x)
-                EXPECT_EQ(SourceColumn(button.Picture(), x), columns[std::size_t(x)]) << c.width << " px, x " << x;
-        }
-    }
+    Press(button);
+    Release(button);
+    EXPECT_EQ(clicks, 2);
+
+    button.SetEnabled(false);
+    Press(button);
+    Release(button);
+    EXPECT_EQ(clicks, 2);
 }
 
 } // namespace
