@@ -111,5 +111,25 @@ TEST(SkinableButtonTest, OnlyALeftPressAndItsReleaseAnywhereClickOnceAndNeverFro
     EXPECT_EQ(clicks, 2);
 }
 
+// The topmost row holding a caption pixel, on a strip of one colour; -1 when none is drawn.
+int CaptionTop(const Surface& picture, Pixel face) {
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            if (picture.At(x, y) != face) return y;
+    return -1;
+}
+
+TEST(SkinableButtonTest, CaptionMovesDownOnePixelWhenPressed) {
+    const Pixel face = Rgb(60, 30, 20);
+    ctrl_SkinableButton button(Surface(288, 24, face));
+    button.SetCaption("OK");
+    button.Resize(855);
+    const int normalTop = CaptionTop(button.Picture(), face);
+    if (normalTop < 0) GTEST_SKIP() << "no font installed to draw the caption";
+
+    Press(button);
+    EXPECT_EQ(CaptionTop(button.Picture(), face), normalTop + 1);
+}
+
 } // namespace
 } // namespace varnix
