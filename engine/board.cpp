@@ -106,6 +106,14 @@ void Board::SetEpSquareIfCapturable(Square ep, Color capturer) {
     if (PawnAttacks(~capturer, ep) & Pieces(capturer, Pawn)) ep_ = ep;
 }
 
+uint64_t Board::HashAfter(Move m) const {
+    const Piece moved = PieceOn(m.From());
+    const Piece captured = PieceOn(m.To());
+    uint64_t h = hash_ ^ kKeys.blackToMove ^ kKeys.piece[moved][m.From()] ^ kKeys.piece[moved][m.To()];
+    if (captured != NoPiece) h ^= kKeys.piece[captured][m.To()];
+    return h;
+}
+
 uint64_t Board::ComputeHash() const {
     uint64_t h = 0;
     for (Square s = A1; s < NoSquare; ++s) {

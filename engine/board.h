@@ -63,6 +63,9 @@ public:
     int HalfmoveClock() const { return halfmove_; }
     int FullmoveNumber() const { return fullmove_; }
     uint64_t Hash() const { return hash_; }
+    // The key after m, leaving out changes of castling rights, en passant and promotion: near enough to fetch
+    // the table's entry early.
+    uint64_t HashAfter(Move m) const;
     // Pawn-only key, for the pawn-structure cache of the evaluation.
     uint64_t PawnHash() const { return pawnHash_; }
 

@@ -88,8 +88,8 @@ bool SearchWorker::ShouldStop() {
 void SearchWorker::MakeMove(Move m, int ply) {
     At(ply).move = m;
     At(ply).moved = board_.PieceOn(m.From());
+    shared_.tt.Prefetch(board_.HashAfter(m));
     evaluator_.MakeMove(board_, m);
-    shared_.tt.Prefetch(board_.Hash());
     keys_.push_back(board_.Hash());
     At(ply + 1).pliesFromNull = At(ply).pliesFromNull + 1;
 }

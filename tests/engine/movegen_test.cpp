@@ -89,15 +89,20 @@ TEST(MovePicker, GivesEachLegalMoveOnceInStageOrder) {
 
 namespace {
 
-// Every move from here and `plies - 1` moves on: GivesCheck agrees with making the move and looking.
-void ExpectGivesCheckMatches(Board& b, int plies, const char* fen) {
+// Every move from here and `plies - 1` moves on: GivesCheck agrees with making the move and looking, and so
+// does the early key of a plain move that leaves castling rights and en passant alone.
+void ExpectPredictionsMatch(Board& b, int plies, const char* fen) {
     MoveList list;
     GenerateLegal(b, list);
     for (const Move m : list) {
         const bool predicted = b.GivesCheck(m);
+        const uint64_t early = b.HashAfter(m);
+        const bool plain = m.KindOf() == Move::Normal && b.EpSquare() == NoSquare;
+        const uint8_t rights = b.CastlingRights();
         b.MakeMove(m);
         EXPECT_EQ(predicted, b.InCheck()) << fen << " then " << MoveToUci(m) << " after " << b.MovesMade() << " plies";
-        if (plies > 1) ExpectGivesCheckMatches(b, plies - 1, fen);
+        if (plain && b.EpSquare() == NoSquare && b.CastlingRights() == rights) EXPECT_EQ(early, b.Hash()) << MoveToUci(m);
+        if (plies > 1) ExpectPredictionsMatch(b, plies - 1, fen);
         b.UnmakeMove();
     }
 }
@@ -105,10 +110,10 @@ void ExpectGivesCheckMatches(Board& b, int plies, const char* fen) {
 }  // namespace
 
 // Three plies from each busy position reach many discovered and double checks as well as the direct ones.
-TEST(MoveGen, GivesCheckMatchesMadeMove) {
+TEST(MoveGen, CheckAndEarlyKeyPredictionsMatchMadeMove) {
     for (const char* fen : kBusyFens) {
         Board b = *Board::FromFen(fen);
-        ExpectGivesCheckMatches(b, 3, fen);
+        ExpectPredictionsMatch(b, 3, fen);
     }
 }
 
